@@ -1,0 +1,86 @@
+#include "app/application.h"
+
+#include "panel/state/panel.h"
+#include "panel/window/panel_window.h"
+#include "platform/drag_layer.h"
+#include "platform/folder_pictures.h"
+#include "platform/message_boxes.h"
+#include "platform/qt_sound.h"
+#include "platform/system_clock.h"
+#include "start/start_window.h"
+
+#include <QCoreApplication>
+
+namespace kvr {
+
+struct Application::Services {
+    explicit Services(const QString& folder)
+        : sound(folder), pictures(folder, [this](const QString& message) { messages.show(message); })
+    {
+    }
+    MessageBoxes messages;
+    QtSoundChannel sound;
+    QtBleep bleep;
+    FolderPictures pictures;
+    SystemClock clock;
+};
+
+Application::Application(const QString& assetFolder)
+    : services_(std::make_unique<Services>(assetFolder))
+{
+    start_ = std::make_unique<StartWindow>([this] { openPanel(); });
+}
+
+Application::~Application()
+{
+    // The panel window goes first: its widgets read the panel's state.
+    panelWindow_.reset();
+    panel_.reset();
+}
+
+void Application::start()
+{
+    start_->showMaximized();
+}
+
+void Application::openPanel()
+{
+    if (!panelWindow_) {
+        Services& s = *services_;
+        panel_ = std::make_unique<Panel>(Panel::Services{s.sound, s.bleep, s.messages, s.pictures, s.clock});
+        panel_->load();
+        panelWindow_ = std::make_unique<PanelWindow>(*panel_, PanelWindow::Navigation{[this] { back(); }, [this] { exit(); }});
+        s.messages.setParent(panelWindow_.get());
+        s.messages.setBeforeShow([w = panelWindow_.get()] { w->dragLayer().cancel(); });
+    }
+    panelWindow_->showMaximized();
+    panelWindow_->raise();
+    panelWindow_->activateWindow();
+}
+
+void Application::back()
+{
+    start_->showAgain();
+}
+
+void Application::exit()
+{
+    QCoreApplication::exit(0);
+}
+
+StartWindow& Application::startWindow()
+{
+    return *start_;
+}
+
+PanelWindow* Application::panelWindow()
+{
+    return panelWindow_.get();
+}
+
+Panel* Application::panel()
+{
+    return panel_.get();
+}
+
+} // namespace kvr

@@ -1,0 +1,114 @@
+// The power switch, Reset and the zone evaluation they share.
+
+#include "panel/state/panel.h"
+
+namespace kvr {
+
+namespace {
+Rgb faultColour(bool noFault) { return noFault ? colour::White : colour::Yellow; }
+Rgb fireColour(bool noFire) { return noFire ? colour::White : colour::Red; }
+} // namespace
+
+void Panel::zoneEvaluation(bool paintFaultLeds)
+{
+    Flags& f = flags;
+
+    // 1 to 3: faults of the two zones and the sounder circuit.
+    f.Zone1NoFault = f.EOL1Fitted && !f.HD1Removed && !f.SD1Removed;
+    if (paintFaultLeds)
+        at(Ctl::LEDfault1).fill = faultColour(f.Zone1NoFault);
+    f.Zone2NoFault = f.EOL2Fitted && !f.HD2Removed && !f.SD3Removed && !f.SD2Removed;
+    if (paintFaultLeds)
+        at(Ctl::LEDfault2).fill = faultColour(f.Zone2NoFault);
+    f.SounderNoFault = f.EOL3Fitted;
+    if (paintFaultLeds)
+        at(Ctl::LEDSounder).fill = faultColour(f.SounderNoFault);
+
+    // 4: common fault.
+    if (f.SounderNoFault && f.Zone2NoFault && f.Zone1NoFault) {
+        at(Ctl::LEDcommonfault).fill = colour::White;
+        f.FaultOn = false;
+    } else {
+        at(Ctl::LEDcommonfault).fill = colour::Yellow;
+        startFaultBleep();
+        f.FaultOn = true;
+    }
+
+    // 5, 6: fires. A removed head masks its own detector's alarm.
+    f.Zone1NoFire = f.MCP1Healthy && f.MCP2Healthy && (f.SD1Removed || f.SD1Healthy) && (f.HD1Removed || f.HD1Healthy);
+    at(Ctl::LEDfire1).fill = fireColour(f.Zone1NoFire);
+    f.Zone2NoFire = f.MCP3Healthy && (f.SD2Removed || f.SD2Healthy) && (f.SD3Removed || f.SD3Healthy) &&
+                    (f.HD2Removed || f.HD2Healthy);
+    at(Ctl::LEDfire2).fill = fireColour(f.Zone2NoFire);
+
+    // 7: general evacuation, raised again while a zone has fire or an alarm
+    // has not been silenced.
+    if (!f.AlarmOn && f.Zone2NoFire && f.Zone1NoFire) {
+        at(Ctl::LEDEvacuation).fill = colour::White;
+        return;
+    }
+    at(Ctl::LEDEvacuation).fill = colour::Red;
+    startAlarmSound();
+    f.AlarmOn = true;
+    timers.Timer1 = true;
+    at(Ctl::Sound1).border = colour::Red;
+    at(Ctl::Sound3).border = colour::Red;
+}
+
+void Panel::powerButtonClick()
+{
+    // The button's face is the switch's position: red while powered.
+    if (at(Ctl::PowerButton).back == colour::Green)
+        powerOn();
+    else
+        powerOff();
+}
+
+void Panel::powerOn()
+{
+    at(Ctl::LEDpower).fill = colour::Green;
+    at(Ctl::PowerButton).back = colour::Red;
+    flags.SystemOn = true;
+    showControl(Ctl::Ins1, true);
+    at(Ctl::Ins1).caption = qs(text::ChoicePrompt);
+    for (Ctl c : {Ctl::SpareSD, Ctl::SpareHD, Ctl::SpareGlass, Ctl::SpareEOL, Ctl::Material, Ctl::Tests})
+        showControl(c, true);
+    timers.Timer2 = true;
+    zoneEvaluation(true);
+}
+
+void Panel::powerOff()
+{
+    at(Ctl::PowerButton).back = colour::Green;
+    stopSound();
+    flags.AlarmOn = false;
+    paintRings(colour::White);
+    for (Ctl jet : {Ctl::SprayLine1, Ctl::SprayLine2, Ctl::SprayLine3, Ctl::SprayLine4, Ctl::SprayLine5, Ctl::SprayLine6})
+        showControl(jet, false);
+    timers.Timer1 = false;
+    loadPicture(Ctl::Beacon1, "Beacon1.jpg");
+    loadPicture(Ctl::Beacon2, "Beacon1.jpg");
+    showControl(Ctl::Ins1, true);
+    at(Ctl::Ins1).caption = qs(text::PoweredOffInstruction);
+    for (Ctl c : {Ctl::SpareSD, Ctl::SpareHD, Ctl::SpareGlass, Ctl::SpareEOL,
+                  Ctl::GetTestKey, Ctl::GetSpray, Ctl::TestMCP, Ctl::GetHDTester,
+                  Ctl::HDTester1, Ctl::HDTester2, Ctl::Spray1, Ctl::Spray2, Ctl::Spray3})
+        showControl(c, false);
+    flags.SystemOn = false;
+    for (Ctl led : {Ctl::LEDpower, Ctl::LEDfault1, Ctl::LEDfault2, Ctl::LEDcommonfault, Ctl::LEDSounder, Ctl::LEDfire1,
+                    Ctl::LEDfire2, Ctl::LEDEvacuation})
+        at(led).fill = colour::White;
+    timers.Timer2 = true;
+    timers.Timer3 = false;
+    for (Ctl c : {Ctl::Material, Ctl::Tests, Ctl::TestSD, Ctl::TestHD})
+        showControl(c, false);
+}
+
+void Panel::resetClick()
+{
+    if (!powerAndKeyCheck(text::PowerOff))
+        return;
+    zoneEvaluation(false);
+}
+
+} // namespace kvr

@@ -1,0 +1,221 @@
+#include "panel/window/panel_window.h"
+
+#include "panel/layout/layout.h"
+#include "panel/window/painting.h"
+#include "platform/drag_layer.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace kvr {
+
+namespace {
+const char* const kControlProperty = "kvrControl";
+
+QIcon storedWindowIcon()
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/stored/window_icon_32.png"), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/stored/window_icon_16.png"), QSize(16, 16));
+    return icon;
+}
+} // namespace
+
+PanelWindow::PanelWindow(Panel& panel, Navigation navigation, QWidget* parent)
+    : QWidget(parent), panel_(panel), navigation_(std::move(navigation))
+{
+    setObjectName(QStringLiteral("KVR01"));
+    setWindowTitle(QStringLiteral("KVR01"));
+    setWindowIcon(storedWindowIcon());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setCursor(iconPointer());
+    resize(13995 / kTwipsPerPixel, 10215 / kTwipsPerPixel);
+
+    drag_ = new DragLayer(
+        this, [this](QPoint pos) { return index(controlAt(pos)); },
+        [this](int target, int dragged, DragLayer::Notification n) {
+            run([&] { panel_.dragOver(static_cast<Ctl>(target), static_cast<Ctl>(dragged), static_cast<DragState>(n)); });
+        },
+        [this](int target, int dropped) {
+            run([&] { panel_.dragDrop(static_cast<Ctl>(target), static_cast<Ctl>(dropped)); });
+        });
+
+    const std::array<int, 3> intervals{kTimer1IntervalMs, kTimer2IntervalMs, kTimer3IntervalMs};
+    for (int i = 0; i < 3; ++i) {
+        timers_[i].setInterval(intervals[i]);
+        timers_[i].setTimerType(Qt::CoarseTimer);
+        connect(&timers_[i], &QTimer::timeout, this, [this, i] { run([&] { panel_.tick(static_cast<TimerId>(i)); }); });
+    }
+
+    build();
+    sync();
+}
+
+PanelWindow::~PanelWindow() = default;
+
+void PanelWindow::build()
+{
+    for (const LayoutRow& row : layoutTable()) {
+        QWidget* container = row.container == Ctl::None ? this : widgets_[index(row.container)];
+        QWidget* w = nullptr;
+        switch (row.kind) {
+        case Kind::PictureBox:
+            w = new PictureBox(row, panel_, *this, container);
+            break;
+        case Kind::Button: {
+            auto* b = new FaceButton(row, container);
+            const Ctl id = row.id;
+            connect(b, &QAbstractButton::clicked, this, [this, id] { controlClicked(id); });
+            w = b;
+            break;
+        }
+        case Kind::List: {
+            auto* list = new ListBox(row, container);
+            const Ctl id = row.id;
+            connect(list, &QComboBox::activated, this, [this, id](int position) {
+                run([&] { panel_.chooseListItem(id, position); });
+            });
+            if (QLineEdit* edit = list->lineEdit())
+                connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) {
+                    run([&] { panel_.typeListText(id, text); });
+                });
+            w = list;
+            break;
+        }
+        case Kind::Frame:
+            w = new FrameBox(row, panel_, container);
+            break;
+        case Kind::SoundContainer:
+            w = new SoundBox(row, container);
+            break;
+        case Kind::Label:
+        case Kind::Shape:
+        case Kind::Line:
+            break;
+        }
+        if (!w)
+            continue;
+        w->setProperty(kControlProperty, index(row.id));
+        w->setGeometry(pixelRect(row));
+        w->raise();
+        widgets_[index(row.id)] = w;
+    }
+}
+
+void PanelWindow::sync()
+{
+    for (const LayoutRow& row : layoutTable()) {
+        QWidget* w = widgets_[index(row.id)];
+        if (!w)
+            continue;
+        const ControlState& s = panel_.at(row.id);
+        switch (row.kind) {
+        case Kind::PictureBox: static_cast<PictureBox*>(w)->apply(s); break;
+        case Kind::Button: static_cast<FaceButton*>(w)->apply(s); break;
+        case Kind::List: static_cast<ListBox*>(w)->apply(s); break;
+        default:
+            if (w->isVisibleTo(w->parentWidget()) != s.visible)
+                w->setVisible(s.visible);
+            break;
+        }
+    }
+    syncPainted();
+
+    // A dragged box that has disappeared ends its drag.
+    if (drag_->active() && (!drag_->source() || !drag_->source()->isVisible()))
+        drag_->cancel();
+
+    const std::array<bool, 3> enabled{panel_.timers.Timer1, panel_.timers.Timer2, panel_.timers.Timer3};
+    for (int i = 0; i < 3; ++i) {
+        if (enabled[i] && !timers_[i].isActive())
+            timers_[i].start();
+        else if (!enabled[i] && timers_[i].isActive())
+            timers_[i].stop();
+    }
+}
+
+void PanelWindow::syncPainted()
+{
+    for (const LayoutRow& row : layoutTable()) {
+        if (row.kind != Kind::Label && row.kind != Kind::Shape && row.kind != Kind::Line)
+            continue;
+        const ControlState& s = panel_.at(row.id);
+        Painted& last = painted_[index(row.id)];
+        if (last.visible == s.visible && last.fill == s.fill && last.border == s.border && last.caption == s.caption)
+            continue;
+        last = {s.visible, s.fill, s.border, s.caption};
+        QWidget* container = row.container == Ctl::None ? this : widgets_[index(row.container)];
+        if (!container)
+            continue;
+        // Labels may draw past their box; repaint generously.
+        const QRect r = pixelRect(row);
+        container->update(row.kind == Kind::Label ? r.adjusted(-4, -4, r.width() + 4, r.height() + 40) : r.adjusted(-2, -2, 2, 2));
+    }
+}
+
+Ctl PanelWindow::controlAt(QPoint windowPos) const
+{
+    for (QWidget* w = childAt(windowPos); w && w != this; w = w->parentWidget()) {
+        const QVariant v = w->property(kControlProperty);
+        if (v.isValid())
+            return static_cast<Ctl>(v.toInt());
+    }
+    return Ctl::None;
+}
+
+void PanelWindow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    paintRows(p, panel_, Ctl::None);
+}
+
+void PanelWindow::closeEvent(QCloseEvent* e)
+{
+    e->accept();
+    if (navigation_.exit)
+        navigation_.exit();
+}
+
+void PanelWindow::controlClicked(Ctl c)
+{
+    switch (c) {
+    case Ctl::Back:
+        if (navigation_.back)
+            navigation_.back();
+        break;
+    case Ctl::Exit:
+        if (navigation_.exit)
+            navigation_.exit();
+        break;
+    default:
+        run([&] { panel_.click(c); });
+        break;
+    }
+}
+
+void PanelWindow::boxPressed(QWidget* box, Ctl c, QPoint globalPos)
+{
+    drag_->press(box, index(c), globalPos);
+}
+
+void PanelWindow::boxMoved(QPoint globalPos)
+{
+    drag_->move(globalPos);
+}
+
+void PanelWindow::boxReleased(QPoint globalPos)
+{
+    drag_->release(globalPos);
+}
+
+bool PanelWindow::dragging() const
+{
+    return drag_->active();
+}
+
+} // namespace kvr

@@ -1,0 +1,85 @@
+#pragma once
+
+// The panel window KVR01: builds its controls from the layout table, turns
+// mouse, list and timer events into calls of the panel's handlers, and after
+// every handler brings every widget in line with the panel's state.
+
+#include "panel/state/panel.h"
+#include "panel/window/widgets.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+namespace kvr {
+
+class DragLayer;
+
+class PanelWindow : public QWidget, private ControlEvents {
+    Q_OBJECT
+
+public:
+    struct Navigation {
+        std::function<void()> back; // shows the start window
+        std::function<void()> exit; // ends the program
+    };
+
+    PanelWindow(Panel& panel, Navigation navigation, QWidget* parent = nullptr);
+    ~PanelWindow() override;
+
+    Panel& panel() { return panel_; }
+    DragLayer& dragLayer() { return *drag_; }
+
+    // The widget of a control; nullptr for the painted kinds (labels, shapes, lines).
+    QWidget* widgetOf(Ctl c) const { return widgets_[index(c)]; }
+    const QTimer& timer(TimerId t) const { return timers_[static_cast<int>(t)]; }
+
+    // Runs a handler of the panel, then shows the state it left.
+    template <class Handler>
+    void run(Handler&& handler)
+    {
+        handler();
+        sync();
+    }
+
+    // Brings every widget and timer in line with the panel's state.
+    void sync();
+
+    // The control under a point of the window (window coordinates): the
+    // topmost visible widget control there, Ctl::None over the window's surface.
+    Ctl controlAt(QPoint windowPos) const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void closeEvent(QCloseEvent*) override;
+
+private:
+    // ControlEvents
+    void controlClicked(Ctl c) override;
+    void boxPressed(QWidget* box, Ctl c, QPoint globalPos) override;
+    void boxMoved(QPoint globalPos) override;
+    void boxReleased(QPoint globalPos) override;
+    bool dragging() const override;
+
+    void build();
+    void syncPainted();
+
+    Panel& panel_;
+    Navigation navigation_;
+    std::array<QWidget*, kControlCount> widgets_{};
+    std::array<QTimer, 3> timers_;
+    DragLayer* drag_ = nullptr;
+
+    // What the painted controls showed when last painted, to repaint only
+    // what changed.
+    struct Painted {
+        bool visible = false;
+        Rgb fill{}, border{};
+        QString caption;
+    };
+    std::array<Painted, kControlCount> painted_{};
+};
+
+} // namespace kvr

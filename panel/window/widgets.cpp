@@ -1,0 +1,235 @@
+#include "panel/window/widgets.h"
+
+#include "panel/window/painting.h"
+#include "platform/command_button.h"
+#include "platform/fonts.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+
+namespace kvr {
+
+void paintSunkenBorder(QPainter& p, const QRect& r)
+{
+    // The classic single 3D border: dark above and left, light below and right.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QColor(128, 128, 128));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(QColor(64, 64, 64));
+    p.drawLine(r.topLeft() + QPoint(1, 1), r.topRight() + QPoint(-1, 1));
+    p.drawLine(r.topLeft() + QPoint(1, 1), r.bottomLeft() + QPoint(1, -1));
+    p.setPen(QColor(255, 255, 255));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    p.setPen(QColor(212, 208, 200));
+    p.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1));
+    p.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1));
+}
+
+namespace {
+constexpr int kBorder = 2; // width of the default single border, pixels
+}
+
+// --- PictureBox -----------------------------------------------------------
+
+PictureBox::PictureBox(const LayoutRow& row, const Panel& panel, ControlEvents& events, QWidget* parent)
+    : QWidget(parent), row_(row), panel_(panel), events_(events)
+{
+    setObjectName(QString::fromLatin1(controlName(row.id).data(), static_cast<qsizetype>(controlName(row.id).size())));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setCursor(Qt::ArrowCursor);
+}
+
+void PictureBox::apply(const ControlState& s)
+{
+    const QRect r = pixelRect(row_);
+    const QRect wanted(r.topLeft(), s.size.isValid() ? s.size : r.size());
+    if (geometry() != wanted)
+        setGeometry(wanted);
+    if (s.image.cacheKey() != imageKey_ || !(s.back == back_)) {
+        imageKey_ = s.image.cacheKey();
+        back_ = s.back;
+        update();
+    }
+    if (isVisibleTo(parentWidget()) != s.visible)
+        setVisible(s.visible);
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), toQColor(back_));
+    const ControlState& s = panel_.at(row_.id);
+    const int inset = row_.hasBorder ? kBorder : 0;
+    if (!s.image.isNull()) {
+        p.setClipRect(rect().adjusted(inset, inset, -inset, -inset));
+        p.drawImage(QPoint(inset, inset), s.image);
+        p.setClipping(false);
+    }
+    if (row_.hasBorder)
+        paintSunkenBorder(p, rect());
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton)
+        return;
+    if (panel_.at(row_.id).drag == DragMode::Draggable) {
+        draggingHere_ = true;
+        events_.boxPressed(this, row_.id, e->globalPosition().toPoint());
+    } else {
+        pressed_ = true;
+    }
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* e)
+{
+    if (draggingHere_)
+        events_.boxMoved(e->globalPosition().toPoint());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton)
+        return;
+    if (draggingHere_) {
+        draggingHere_ = false;
+        events_.boxReleased(e->globalPosition().toPoint());
+        return;
+    }
+    const bool inside = rect().contains(e->position().toPoint());
+    const bool wasPressed = pressed_;
+    pressed_ = false;
+    if (wasPressed && inside)
+        events_.controlClicked(row_.id);
+}
+
+// --- FaceButton -----------------------------------------------------------
+
+FaceButton::FaceButton(const LayoutRow& row, QWidget* parent)
+    : QAbstractButton(parent), row_(row)
+{
+    setObjectName(QString::fromLatin1(controlName(row.id).data(), static_cast<qsizetype>(controlName(row.id).size())));
+    setFont(panelFont(row.font.family, row.font.points, row.font.bold, row.font.italic));
+    setCursor(Qt::ArrowCursor);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+QSize FaceButton::sizeHint() const
+{
+    return pixelRect(row_).size();
+}
+
+void FaceButton::apply(const ControlState& s)
+{
+    if (text() != s.caption)
+        setText(s.caption);
+    if (!(face_ == s.back)) {
+        face_ = s.back;
+        update();
+    }
+    if (isVisibleTo(parentWidget()) != s.visible)
+        setVisible(s.visible);
+}
+
+void FaceButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    paintCommandButton(p, *this, toQColor(face_));
+}
+
+// --- FrameBox -------------------------------------------------------------
+
+FrameBox::FrameBox(const LayoutRow& row, const Panel& panel, QWidget* parent)
+    : QWidget(parent), row_(row), panel_(panel)
+{
+    setObjectName(QString::fromLatin1(controlName(row.id).data(), static_cast<qsizetype>(controlName(row.id).size())));
+    setCursor(iconPointer());
+    // A frame shows the system's button-face colour behind its contents.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+void FrameBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QFont f = panelFont(row_.font.family, row_.font.points, row_.font.bold, row_.font.italic);
+    p.setFont(f);
+    const QFontMetrics fm(f);
+    const int top = fm.height() / 2;
+    const QRect box = rect().adjusted(0, top, -1, -1);
+    // Etched frame line.
+    p.setPen(QColor(128, 128, 128));
+    p.drawRect(box.adjusted(0, 0, -1, -1));
+    p.setPen(QColor(255, 255, 255));
+    p.drawRect(box.adjusted(1, 1, 0, 0));
+    const QString caption = panel_.at(row_.id).caption;
+    if (!caption.isEmpty()) {
+        const QRect textRect(8, 0, fm.horizontalAdvance(caption) + 4, fm.height());
+        p.fillRect(textRect, palette().window());
+        p.setPen(toQColor(row_.fore));
+        p.drawText(textRect, Qt::AlignCenter, caption);
+    }
+    paintRows(p, panel_, row_.id);
+}
+
+// --- ListBox --------------------------------------------------------------
+
+ListBox::ListBox(const LayoutRow& row, QWidget* parent)
+    : QComboBox(parent), row_(row)
+{
+    setObjectName(QString::fromLatin1(controlName(row.id).data(), static_cast<qsizetype>(controlName(row.id).size())));
+    setFont(panelFont(row.font.family, row.font.points, row.font.bold, row.font.italic));
+    setEditable(row.list == ListKind::Editable);
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(16);
+    setCursor(Qt::ArrowCursor);
+    if (lineEdit())
+        lineEdit()->setCursor(Qt::IBeamCursor);
+}
+
+void ListBox::apply(const ControlState& s)
+{
+    QSignalBlocker block(this);
+    bool same = count() == s.items.size();
+    for (int i = 0; same && i < count(); ++i)
+        same = itemText(i) == s.items[i];
+    if (!same) {
+        clear();
+        addItems(s.items);
+    }
+    if (currentIndex() != s.listIndex)
+        setCurrentIndex(s.listIndex);
+    if (isEditable() && currentText() != s.text)
+        setEditText(s.text);
+    if (isVisibleTo(parentWidget()) != s.visible)
+        setVisible(s.visible);
+}
+
+// --- SoundBox -------------------------------------------------------------
+
+SoundBox::SoundBox(const LayoutRow& row, QWidget* parent)
+    : QWidget(parent), row_(row)
+{
+    setObjectName(QString::fromLatin1(controlName(row.id).data(), static_cast<qsizetype>(controlName(row.id).size())));
+    setCursor(Qt::ArrowCursor);
+    setToolTip(QStringLiteral("Wave Sound"));
+}
+
+void SoundBox::paintEvent(QPaintEvent*)
+{
+    static const QPixmap speaker(QStringLiteral(":/stored/loudspeaker.png"));
+    QPainter p(this);
+    p.fillRect(rect(), QColor(255, 255, 255));
+    if (!speaker.isNull())
+        p.drawPixmap(QPoint((width() - speaker.width()) / 2, (height() - speaker.height()) / 2), speaker);
+    paintSunkenBorder(p, rect());
+}
+
+} // namespace kvr

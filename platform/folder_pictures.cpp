@@ -1,0 +1,56 @@
+#include "platform/folder_pictures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <cstdio>
+
+namespace kvr {
+
+QString defaultAssetFolder()
+{
+    const QDir exeDir(QCoreApplication::applicationDirPath());
+    const QString beside = exeDir.filePath(QStringLiteral("FASPictures"));
+    if (QFileInfo(beside).isDir())
+        return beside;
+    const QString installed = QDir::cleanPath(exeDir.filePath(QStringLiteral("../share/kvr01/FASPictures")));
+    if (QFileInfo(installed).isDir())
+        return installed;
+    return beside;
+}
+
+FolderPictures::FolderPictures(QString folder, Reporter report)
+    : folder_(std::move(folder)), report_(std::move(report))
+{
+}
+
+QString FolderPictures::pathOf(const QString& fileName) const
+{
+    return QDir(folder_).filePath(fileName);
+}
+
+std::optional<QImage> FolderPictures::load(const QString& fileName)
+{
+    const QString path = pathOf(fileName);
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    QImage image = reader.read();
+    if (!image.isNull())
+        return image;
+
+    if (!reported_.contains(path)) {
+        reported_.insert(path);
+        const QString why = QFileInfo::exists(path) ? reader.errorString() : QStringLiteral("the file does not exist");
+        const QString message = QStringLiteral("The picture \"%1\" could not be loaded (%2). "
+                                               "The panel goes on without it.")
+                                    .arg(QDir::toNativeSeparators(path), why);
+        std::fprintf(stderr, "kvr01: %s\n", qPrintable(message));
+        if (report_)
+            report_(message);
+    }
+    return std::nullopt;
+}
+
+} // namespace kvr

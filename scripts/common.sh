@@ -1,0 +1,55 @@
+# Shared by scripts/run and scripts/test: installs the Debian packages that are
+# missing and builds the program. Source it; it sets ROOT and BUILD.
+
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BUILD=${KVR_BUILD_DIR:-$ROOT/build}
+
+# To build and run the program.
+KVR_PACKAGES=(
+    cmake g++ make pkg-config
+    qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libqt6multimedia6
+    fonts-liberation fonts-liberation2 fonts-comic-neue fonts-urw-base35 fonts-dejavu-core
+)
+# For the tests: an X server, a window manager, X tools and a sound server.
+KVR_TEST_PACKAGES=(
+    pulseaudio pulseaudio-utils xvfb xauth xdotool x11-utils x11-apps openbox
+)
+
+kvr_install() {
+    local missing=()
+    local p
+    for p in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$p")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# Every Qt program the build runs (the picture generator included) wants a
+# private runtime folder.
+kvr_runtime_dir() {
+    if [ -z "${XDG_RUNTIME_DIR:-}" ] || [ ! -d "${XDG_RUNTIME_DIR}" ] || [ ! -w "${XDG_RUNTIME_DIR}" ]; then
+        export XDG_RUNTIME_DIR="$BUILD/xdg-runtime"
+        mkdir -p "$XDG_RUNTIME_DIR"
+        chmod 700 "$XDG_RUNTIME_DIR"
+    fi
+}
+
+# kvr_build [extra cmake arguments...]: configures and builds into $BUILD.
+# The build log is kept in $BUILD/build.log.
+kvr_build() {
+    mkdir -p "$BUILD"
+    kvr_runtime_dir
+    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >"$BUILD/configure.log" 2>&1 \
+        || { cat "$BUILD/configure.log"; return 1; }
+    cmake --build "$BUILD" --parallel "$(nproc)" 2>&1 | tee "$BUILD/build.log"
+    return "${PIPESTATUS[0]}"
+}

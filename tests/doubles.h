@@ -1,0 +1,92 @@
+#pragma once
+
+// Recording doubles of the platform layers, and a panel wired to them.
+
+#include "panel/state/panel.h"
+#include "platform/clock.h"
+#include "platform/pictures.h"
+#include "platform/reminders.h"
+#include "platform/sound.h"
+
+#include <QHash>
+#include <QImage>
+#include <QSet>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace kvr::test {
+
+// Every request in the order it came: "alarm", "bleep", "stop".
+struct RecordingSound final : SoundChannel {
+    QStringList requests;
+    void startAlarm() override { requests << QStringLiteral("alarm"); }
+    void startFaultBleep() override { requests << QStringLiteral("bleep"); }
+    void stop() override { requests << QStringLiteral("stop"); }
+    // What the channel plays now: "" (silent), "alarm" or "bleep".
+    QString playing() const
+    {
+        for (qsizetype i = requests.size() - 1; i >= 0; --i)
+            return requests[i] == QLatin1String("stop") ? QString() : requests[i];
+        return {};
+    }
+};
+
+struct RecordingBleep final : Bleep {
+    QStringList requests; // "play", "release"
+    void play() override { requests << QStringLiteral("play"); }
+    void release() override { requests << QStringLiteral("release"); }
+};
+
+struct RecordingReminders final : Reminders {
+    QStringList shown;
+    std::function<void()> onShow;
+    void show(const QString& text) override
+    {
+        shown << text;
+        if (onShow)
+            onShow();
+    }
+};
+
+// Pictures by file name: a plain image of `size` (or of a size given per
+// file), or nothing for a file named in `missing`. Records every load.
+struct FakePictures final : AssetPictures {
+    QStringList loads;
+    QSet<QString> missing;
+    QHash<QString, QSize> sizes;
+    QSize size{10, 10};
+    std::optional<QImage> load(const QString& fileName) override
+    {
+        loads << fileName;
+        if (missing.contains(fileName))
+            return std::nullopt;
+        QImage image(sizes.value(fileName, size), QImage::Format_RGB32);
+        image.fill(Qt::darkGray);
+        image.setText(QStringLiteral("file"), fileName);
+        return image;
+    }
+};
+
+struct FakeClock final : Clock {
+    int now = 12 * 3600;
+    int secondsOfDay() const override { return now; }
+};
+
+struct PanelFixture {
+    RecordingSound sound;
+    RecordingBleep bleep;
+    RecordingReminders reminders;
+    FakePictures pictures;
+    FakeClock clock;
+    Panel panel{Panel::Services{sound, bleep, reminders, pictures, clock}};
+
+    explicit PanelFixture(bool load = true)
+    {
+        if (load)
+            panel.load();
+    }
+};
+
+} // namespace kvr::test

@@ -1,0 +1,167 @@
+// The panel window against its layout table: every control at its place and
+// size, in its container, stacked as laid out, painted from the panel's state.
+
+#include "doubles.h"
+#include "panel/layout/layout.h"
+#include "panel/window/painting.h"
+#include "panel/window/panel_window.h"
+#include "platform/fonts.h"
+
+#include <QAbstractButton>
+#include <QTest>
+
+using namespace kvr;
+using kvr::test::PanelFixture;
+
+Q_DECLARE_METATYPE(kvr::Ctl)
+
+namespace {
+bool isWidgetKind(Kind k)
+{
+    return k != Kind::Label && k != Kind::Shape && k != Kind::Line;
+}
+
+// A control's rectangle in window coordinates.
+QRect windowRect(Ctl c)
+{
+    const LayoutRow& row = layoutRow(c);
+    QRect r = pixelRect(row);
+    for (Ctl up = row.container; up != Ctl::None; up = layoutRow(up).container)
+        r.translate(pixelRect(layoutRow(up)).topLeft());
+    return r;
+}
+} // namespace
+
+class PanelWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installFontSubstitutions(); }
+    void window();
+    void everyControlAtItsPlace();
+    void stacking_data();
+    void stacking();
+    void ledsPaintedFromState();
+    void pointers();
+};
+
+void PanelWindowTest::window()
+{
+    PanelFixture f;
+    PanelWindow w(f.panel, {});
+    QCOMPARE(w.windowTitle(), QStringLiteral("KVR01"));
+    QVERIFY(!w.windowIcon().isNull());
+    QCOMPARE(w.size(), QSize(933, 681));
+    QCOMPARE(w.palette().color(QPalette::Window), QColor(Qt::white));
+    // The window runs the timers the panel says run.
+    QVERIFY(!w.timer(TimerId::Timer1).isActive());
+    QVERIFY(w.timer(TimerId::Timer2).isActive());
+    QVERIFY(!w.timer(TimerId::Timer3).isActive());
+    QCOMPARE(w.timer(TimerId::Timer1).interval(), 100);
+    QCOMPARE(w.timer(TimerId::Timer2).interval(), 1000);
+    QCOMPARE(w.timer(TimerId::Timer3).interval(), 1000);
+}
+
+void PanelWindowTest::everyControlAtItsPlace()
+{
+    PanelFixture f;
+    PanelWindow w(f.panel, {});
+    for (const LayoutRow& row : layoutTable()) {
+        const char* name = controlName(row.id).data();
+        QWidget* widget = w.widgetOf(row.id);
+        if (!isWidgetKind(row.kind)) {
+            QVERIFY2(!widget, name);
+            continue;
+        }
+        QVERIFY2(widget, name);
+        QCOMPARE(widget->objectName(), QString::fromLatin1(name));
+        QCOMPARE(widget->geometry(), pixelRect(row));
+        QWidget* container = row.container == Ctl::None ? static_cast<QWidget*>(&w) : w.widgetOf(row.container);
+        QVERIFY2(widget->parentWidget() == container, name);
+        QCOMPARE(widget->isVisibleTo(container), f.panel.at(row.id).visible);
+    }
+    // Captions of the buttons as laid out.
+    QCOMPARE(static_cast<QAbstractButton*>(w.widgetOf(Ctl::LampTest))->text(), QStringLiteral("Lamp Test"));
+    QCOMPARE(static_cast<QAbstractButton*>(w.widgetOf(Ctl::PowerButton))->text(), QStringLiteral("Power"));
+}
+
+void PanelWindowTest::stacking_data()
+{
+    QTest::addColumn<Ctl>("front");
+    QTest::addColumn<Ctl>("back");
+    const std::pair<Ctl, Ctl> pairs[] = {
+        {Ctl::MCP1, Ctl::TestKey11},      {Ctl::MCP1, Ctl::TestKey1},       {Ctl::TestKey1, Ctl::TestKey11},
+        {Ctl::MCP2, Ctl::TestKey22},      {Ctl::MCP3, Ctl::TestKey33},      {Ctl::TestKey2, Ctl::SD1},
+        {Ctl::TestKey3, Ctl::SD2},        {Ctl::Spray1, Ctl::MCP1},         {Ctl::Spray3, Ctl::Bell3},
+        {Ctl::Spray3, Ctl::Beacon2},      {Ctl::HDTester1, Ctl::HD2},       {Ctl::HDTester1, Ctl::MCP2},
+        {Ctl::HDTester1, Ctl::TestKey2},  {Ctl::HDTester1, Ctl::TestKey22}, {Ctl::HDTester2, Ctl::MCP3},
+        {Ctl::HDTester2, Ctl::Bell1},     {Ctl::HDTester2, Ctl::TestKey3},  {Ctl::HDTester2, Ctl::TestKey33},
+        {Ctl::TestSD, Ctl::Instructions}, {Ctl::GetSpray, Ctl::Instructions}, {Ctl::SpareGlass, Ctl::Material},
+        {Ctl::SpareSD, Ctl::Material},    {Ctl::Light1, Ctl::SD1},          {Ctl::Light2, Ctl::SD2},
+        {Ctl::Light3, Ctl::SD3},          {Ctl::Light4, Ctl::HD1},          {Ctl::Light5, Ctl::HD2},
+        {Ctl::Light6, Ctl::SpareHD},      {Ctl::Light7, Ctl::SpareSD},
+    };
+    for (auto [front, back] : pairs)
+        QTest::newRow(qPrintable(QStringLiteral("%1 over %2").arg(controlName(front).data(), controlName(back).data())))
+            << front << back;
+}
+
+void PanelWindowTest::stacking()
+{
+    QFETCH(Ctl, front);
+    QFETCH(Ctl, back);
+    PanelFixture f;
+    // Only the two controls (and what holds them) show, so no third one
+    // lying over both decides the answer.
+    for (int i = 1; i < kControlCount; ++i)
+        f.panel.at(static_cast<Ctl>(i)).visible = false;
+    for (Ctl c : {front, back})
+        for (Ctl up = c; up != Ctl::None; up = layoutRow(up).container)
+            f.panel.at(up).visible = true;
+    PanelWindow w(f.panel, {});
+    w.resize(1100, 760);
+    w.show();
+    const QRect overlap = windowRect(front) & windowRect(back);
+    QVERIFY2(!overlap.isEmpty(), "the two controls overlap in the layout");
+    // Every point where both lie belongs to the one in front.
+    for (QPoint p : {overlap.center(), overlap.topLeft(), overlap.bottomRight()})
+        QCOMPARE(w.controlAt(p), front);
+}
+
+void PanelWindowTest::ledsPaintedFromState()
+{
+    PanelFixture f;
+    PanelWindow w(f.panel, {});
+    w.resize(1100, 760);
+    w.show();
+    auto colourAt = [&](Ctl led) { return w.grab().toImage().pixelColor(windowRect(led).center()); };
+    QCOMPARE(colourAt(Ctl::LEDpower), QColor(0, 255, 0));
+    QCOMPARE(colourAt(Ctl::LEDfire1), QColor(255, 255, 255));
+    QCOMPARE(colourAt(Ctl::LEDEvacuation), QColor(255, 255, 255));
+
+    w.run([&] {
+        f.panel.at(Ctl::LEDfire1).fill = colour::Red;
+        f.panel.at(Ctl::LEDfault2).fill = colour::Yellow;
+        f.panel.at(Ctl::Sound1).border = colour::Red;
+    });
+    QCOMPARE(colourAt(Ctl::LEDfire1), QColor(255, 0, 0));
+    QCOMPARE(colourAt(Ctl::LEDfault2), QColor(255, 255, 0));
+    // The ring is drawn as a 3-pixel outline just inside its circle.
+    const QRect ring = windowRect(Ctl::Sound1);
+    QCOMPARE(w.grab().toImage().pixelColor(QPoint(ring.center().x(), ring.top() + 1)), QColor(255, 0, 0));
+    // The panel's plate shows light blue where nothing lies on it.
+    QCOMPARE(w.grab().toImage().pixelColor(QPoint(985, 520)), QColor(128, 128, 255));
+}
+
+void PanelWindowTest::pointers()
+{
+    PanelFixture f;
+    PanelWindow w(f.panel, {});
+    QCOMPARE(w.cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(w.widgetOf(Ctl::Instructions)->cursor().shape(), Qt::BitmapCursor);
+    for (Ctl c : {Ctl::Silence, Ctl::MCP1, Ctl::Tests, Ctl::OLE1})
+        QCOMPARE(w.widgetOf(c)->cursor().shape(), Qt::ArrowCursor);
+}
+
+QTEST_MAIN(PanelWindowTest)
+#include "panel_window_test.moc"
