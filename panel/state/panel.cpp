@@ -152,10 +152,26 @@ void Panel::load()
 
 void Panel::click(Ctl control)
 {
+    // A draggable box starts a drag when pressed and delivers no click.
+    if (at(control).drag == DragMode::Draggable)
+        return;
     switch (control) {
     case Ctl::PowerButton: powerButtonClick(); break;
     case Ctl::Reset: resetClick(); break;
     case Ctl::KVRICON: kvrIconClick(); break;
+    case Ctl::EnableControl: enableControlClick(); break;
+    case Ctl::Silence: silenceClick(); break;
+    case Ctl::Mute: muteClick(); break;
+    case Ctl::Evacuate: evacuateClick(); break;
+    case Ctl::LampTest: lampTestClick(); break;
+    case Ctl::MCP1:
+    case Ctl::MCP2:
+    case Ctl::MCP3: mcpClick(control); break;
+    case Ctl::Spray1:
+    case Ctl::Spray2:
+    case Ctl::Spray3:
+    case Ctl::HDTester1:
+    case Ctl::HDTester2: detectorTest(control); break;
     case Ctl::GetSpray: getSprayClick(); break;
     case Ctl::GetHDTester: getHDTesterClick(); break;
     case Ctl::GetTestKey: getTestKeyClick(); break;
@@ -163,12 +179,43 @@ void Panel::click(Ctl control)
     }
 }
 
-void Panel::dragOver(Ctl /*target*/, Ctl /*dragged*/, DragState /*state*/)
+void Panel::dragOver(Ctl target, Ctl dragged, DragState state)
 {
+    switch (target) {
+    case Ctl::MCP1:
+    case Ctl::MCP2:
+    case Ctl::MCP3: mcpDragOver(target, dragged, state); break;
+    case Ctl::TestKey11:
+    case Ctl::TestKey22:
+    case Ctl::TestKey33: testKeyDragOver(target, dragged, state); break;
+    case Ctl::SD1:
+    case Ctl::SD2:
+    case Ctl::SD3:
+    case Ctl::HD1:
+    case Ctl::HD2: detectorDragOver(target, dragged, state); break;
+    case Ctl::EOL1:
+    case Ctl::EOL2:
+    case Ctl::EOL3: eolDragOver(target, dragged, state); break;
+    default: break;
+    }
 }
 
-void Panel::dragDrop(Ctl /*target*/, Ctl /*dropped*/)
+void Panel::dragDrop(Ctl target, Ctl dropped)
 {
+    switch (target) {
+    case Ctl::MCP1:
+    case Ctl::MCP2:
+    case Ctl::MCP3: mcpDragDrop(target, dropped); break;
+    case Ctl::SD1:
+    case Ctl::SD2:
+    case Ctl::SD3:
+    case Ctl::HD1:
+    case Ctl::HD2: detectorDragDrop(target, dropped); break;
+    case Ctl::EOL1:
+    case Ctl::EOL2:
+    case Ctl::EOL3: eolDragDrop(target, dropped); break;
+    default: break;
+    }
 }
 
 void Panel::tick(TimerId timer)
@@ -176,7 +223,7 @@ void Panel::tick(TimerId timer)
     switch (timer) {
     case TimerId::Timer1: timer1Tick(); break;
     case TimerId::Timer2: timer2Tick(); break;
-    case TimerId::Timer3: break;
+    case TimerId::Timer3: timer3Tick(); break;
     }
 }
 

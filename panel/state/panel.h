@@ -89,6 +89,30 @@ public:
     std::int64_t FlashTicks = 0;
     bool LogoShown = false;
 
+    // --- manual call points, spare glass and test keys -------------------
+    // `mcp` is MCP1, MCP2 or MCP3; `key` is TestKey11, TestKey22 or TestKey33.
+    void mcpClick(Ctl mcp);                                 // the break
+    void mcpDragOver(Ctl mcp, Ctl dragged, DragState state); // the glass drag-off
+    void mcpDragDrop(Ctl mcp, Ctl dropped);                  // spare glass, test key
+    void testKeyDragOver(Ctl key, Ctl dragged, DragState state);
+
+    // --- operator controls and the lamp test -------------------------------
+    void enableControlClick();
+    void silenceClick();
+    void muteClick();
+    void evacuateClick();
+    void lampTestClick();
+    void timer3Tick();
+
+    // --- detectors and end-of-line units ----------------------------------
+    // `tool` is a spray can or a heat tester; `detector` SD1-SD3, HD1, HD2;
+    // `eol` EOL1-EOL3.
+    void detectorTest(Ctl tool);
+    void detectorDragOver(Ctl detector, Ctl dragged, DragState state); // head removal
+    void detectorDragDrop(Ctl detector, Ctl dropped);                  // head refit
+    void eolDragOver(Ctl eol, Ctl dragged, DragState state);           // unit removal
+    void eolDragDrop(Ctl eol, Ctl dropped);                            // unit refit
+
     // --- the training guide's handlers -----------------------------------
     void testsClick();
     void testSDClick();

@@ -1,0 +1,122 @@
+// The manual call points: the break (a click), the glass drag-off (the leave
+// of a drag of the call point itself), the spare-glass refit and the test-key
+// insertion (drops), and the test-key removal (a drag of the inserted key).
+// The three call points differ only in their members row.
+
+#include "panel/state/panel.h"
+
+#include <algorithm>
+#include <array>
+
+namespace kvr {
+
+namespace {
+
+struct CallPoint {
+    Ctl mcp;
+    Ctl fireLed;
+    bool Flags::*healthy;
+    bool Flags::*glassRemoved;
+    Ctl looseKey;
+    Ctl insertedKey;
+};
+
+constexpr std::array<CallPoint, 3> kCallPoints{{
+    {Ctl::MCP1, Ctl::LEDfire1, &Flags::MCP1Healthy, &Flags::MCP1GlassRemoved, Ctl::TestKey1, Ctl::TestKey11},
+    {Ctl::MCP2, Ctl::LEDfire1, &Flags::MCP2Healthy, &Flags::MCP2GlassRemoved, Ctl::TestKey2, Ctl::TestKey22},
+    {Ctl::MCP3, Ctl::LEDfire2, &Flags::MCP3Healthy, &Flags::MCP3GlassRemoved, Ctl::TestKey3, Ctl::TestKey33},
+}};
+
+const CallPoint* callPointOf(Ctl c)
+{
+    auto it = std::find_if(kCallPoints.begin(), kCallPoints.end(),
+                           [c](const CallPoint& row) { return row.mcp == c || row.insertedKey == c; });
+    return it == kCallPoints.end() ? nullptr : &*it;
+}
+
+} // namespace
+
+void Panel::mcpClick(Ctl mcp)
+{
+    const CallPoint* row = callPointOf(mcp);
+    if (!row || !powerCheck())
+        return;
+    loadPicture(row->mcp, "BMCP1.jpg");
+    startAlarmSound();
+    at(row->fireLed).fill = colour::Red;
+    at(Ctl::LEDEvacuation).fill = colour::Red;
+    flags.AlarmOn = true;
+    flags.*row->healthy = false;
+    flags.*row->glassRemoved = false;
+    paintRings(colour::Red);
+    at(row->mcp).drag = DragMode::Draggable;
+    timers.Timer1 = true;
+}
+
+void Panel::mcpDragOver(Ctl mcp, Ctl dragged, DragState state)
+{
+    const CallPoint* row = callPointOf(mcp);
+    if (!row || !powerCheck())
+        return;
+    if (state != DragState::Leave)
+        return;
+    // A: a broken (or otherwise unhealthy) call point loses its glass.
+    if (!(flags.*row->healthy) && dragged == row->mcp) {
+        loadPicture(row->mcp, "MCP2.jpg");
+        flags.*row->glassRemoved = true;
+    }
+    // B, with the healthy flag as A left it: taking the glass off a healthy
+    // call point raises the alarm.
+    if (flags.*row->healthy && dragged == row->mcp) {
+        loadPicture(row->mcp, "MCP2.jpg");
+        startAlarmSound();
+        flags.AlarmOn = true;
+        timers.Timer1 = true;
+        flags.*row->healthy = false;
+        flags.*row->glassRemoved = true;
+        paintRings(colour::Red);
+        at(row->fireLed).fill = colour::Red;
+        at(Ctl::LEDEvacuation).fill = colour::Red;
+    }
+}
+
+void Panel::mcpDragDrop(Ctl mcp, Ctl dropped)
+{
+    const CallPoint* row = callPointOf(mcp);
+    if (!row || !powerCheck())
+        return;
+    // A: the spare glass repairs a call point whose glass was dragged off.
+    if (flags.*row->glassRemoved && dropped == Ctl::SpareGlass) {
+        flags.*row->healthy = true;
+        loadPicture(row->mcp, "MCP1.jpg");
+    }
+    // B: the call point's own test key goes into a healthy call point.
+    if (flags.*row->healthy && dropped == row->looseKey) {
+        flags.*row->healthy = false;
+        at(row->mcp).drag = DragMode::Clickable;
+        startAlarmSound();
+        flags.AlarmOn = true;
+        timers.Timer1 = true;
+        loadPicture(row->mcp, "TCP1.jpg");
+        paintRings(colour::Red);
+        at(row->fireLed).fill = colour::Red;
+        at(Ctl::LEDEvacuation).fill = colour::Red;
+        showControl(row->looseKey, false);
+        showControl(row->insertedKey, true);
+    }
+}
+
+void Panel::testKeyDragOver(Ctl key, Ctl dragged, DragState /*state*/)
+{
+    const CallPoint* row = callPointOf(key);
+    if (!row || !powerCheck())
+        return;
+    // The inserted key comes out at the first notification of its own drag.
+    if (!(flags.*row->healthy) && dragged == row->insertedKey) {
+        loadPicture(row->mcp, "MCP1.jpg");
+        flags.*row->healthy = true;
+        showControl(row->insertedKey, false);
+    }
+}
+
+} // namespace kvr
