@@ -14,7 +14,7 @@ KVR_PACKAGES=(
 )
 # For the tests: an X server, a window manager, X tools and a sound server.
 KVR_TEST_PACKAGES=(
-    pulseaudio pulseaudio-utils xvfb xauth xdotool x11-utils x11-apps openbox
+    pulseaudio pulseaudio-utils xvfb xauth xdotool x11-utils x11-apps openbox python3
 )
 
 kvr_install() {
@@ -43,13 +43,29 @@ kvr_runtime_dir() {
     fi
 }
 
-# kvr_build [extra cmake arguments...]: configures and builds into $BUILD.
-# The build log is kept in $BUILD/build.log.
-kvr_build() {
-    mkdir -p "$BUILD"
+# kvr_build_in DIR [extra cmake arguments...]: configures and builds into DIR.
+# The build log is kept in DIR/build.log.
+kvr_build_in() {
+    local dir=$1
+    shift
+    mkdir -p "$dir"
     kvr_runtime_dir
-    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >"$BUILD/configure.log" 2>&1 \
-        || { cat "$BUILD/configure.log"; return 1; }
-    cmake --build "$BUILD" --parallel "$(nproc)" 2>&1 | tee "$BUILD/build.log"
+    cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >"$dir/configure.log" 2>&1 \
+        || { cat "$dir/configure.log"; return 1; }
+    cmake --build "$dir" --parallel "$(nproc)" 2>&1 | tee "$dir/build.log"
     return "${PIPESTATUS[0]}"
+}
+
+# kvr_build [extra cmake arguments...]: the normal build, into $BUILD.
+kvr_build() {
+    kvr_build_in "$BUILD" "$@"
+}
+
+# Fails when a build log holds a compiler warning.
+kvr_no_warnings() {
+    if grep -E 'warning:' "$1/build.log" >/dev/null; then
+        echo "The build in $1 printed warnings:" >&2
+        grep -E 'warning:' "$1/build.log" >&2
+        return 1
+    fi
 }

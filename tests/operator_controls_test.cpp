@@ -1,0 +1,372 @@
+// The key switch, Silence, Mute and Evacuate, driven without a window.
+
+#include "doubles.h"
+
+#include <QTest>
+
+using namespace kvr;
+using kvr::test::PanelFixture;
+
+Q_DECLARE_METATYPE(kvr::Ctl)
+
+namespace {
+
+constexpr Ctl kSprayLines[] = {Ctl::SprayLine1, Ctl::SprayLine2, Ctl::SprayLine3,
+                               Ctl::SprayLine4, Ctl::SprayLine5, Ctl::SprayLine6};
+
+// What every control shows, one line a control, for "nothing changed".
+QStringList screen(const Panel& p)
+{
+    QStringList lines;
+    const auto rgb = [](Rgb c) { return QStringLiteral("%1,%2,%3").arg(c.r).arg(c.g).arg(c.b); };
+    for (int i = 0; i < kControlCount; ++i) {
+        const Ctl c = static_cast<Ctl>(i);
+        const ControlState& s = p.at(c);
+        lines << QStringLiteral("%1 fill %2 border %3 back %4 %5 %6 %7")
+                     .arg(QLatin1String(controlName(c).data()), rgb(s.fill), rgb(s.border), rgb(s.back),
+                          s.visible ? QStringLiteral("shown") : QStringLiteral("hidden"), s.picture, s.caption);
+    }
+    return lines;
+}
+
+// A powered panel with the key ON.
+struct KeyOnFixture : PanelFixture {
+    KeyOnFixture() { panel.flags.EnableKeyOn = true; }
+};
+
+} // namespace
+
+class OperatorControlsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void checks_data();
+    void checks();
+    void keySwitchToggles();
+    void keyTurnsEvenWhenItsPictureIsMissing();
+    void silence_data();
+    void silence();
+    void mute_data();
+    void mute();
+    void silenceEndsFaultBleepInTheAlarmsPlaceThenMuteClearsTheFault();
+    void muteAfterResetClearedTheFaultLeavesTheBleep();
+    void evacuateRestartsTheAlarmAndLeavesTheRingsToTheTick();
+    void resetAfterEvacuateAndAfterSilence();
+    void silenceAfterLampTestWhitenedTheEvacuationLed();
+};
+
+void OperatorControlsTest::checks_data()
+{
+    QTest::addColumn<Ctl>("control");
+    QTest::addColumn<bool>("powered");
+    QTest::addColumn<bool>("keyOn");
+    QTest::addColumn<QString>("reminder"); // empty: the handler goes on
+    const QString off = qs(text::PowerOff), offComma = qs(text::PowerOffComma), key = qs(text::KeyOff);
+    struct Row {
+        Ctl control;
+        QString powerText;
+        bool keyChecked;
+    };
+    const Row rows[] = {
+        {Ctl::EnableControl, off, false}, {Ctl::Silence, offComma, true}, {Ctl::Mute, offComma, true},
+        {Ctl::Evacuate, off, true},       {Ctl::LampTest, off, true},
+    };
+    for (const Row& r : rows) {
+        const char* name = controlName(r.control).data();
+        QTest::addRow("%s: off, key off", name) << r.control << false << false << r.powerText;
+        QTest::addRow("%s: off, key on", name) << r.control << false << true << r.powerText;
+        QTest::addRow("%s: on, key off", name) << r.control << true << false << (r.keyChecked ? key : QString());
+        QTest::addRow("%s: on, key on", name) << r.control << true << true << QString();
+    }
+}
+
+void OperatorControlsTest::checks()
+{
+    QFETCH(Ctl, control);
+    QFETCH(bool, powered);
+    QFETCH(bool, keyOn);
+    QFETCH(QString, reminder);
+    PanelFixture f;
+    Panel& p = f.panel;
+    // A state in which each of these handlers changes something when it runs:
+    // a fault to mute, a flashing alarm to stop, spray jets to hide.
+    p.flags.FaultOn = true;
+    p.at(Ctl::LEDcommonfault).fill = colour::Yellow;
+    p.timers.Timer1 = true;
+    p.at(Ctl::SprayLine1).visible = true;
+    p.flags.SystemOn = powered;
+    p.flags.EnableKeyOn = keyOn;
+    const Flags flags = p.flags;
+    const Timers timers = p.timers;
+    const QStringList before = screen(p);
+
+    p.click(control);
+
+    if (reminder.isEmpty()) {
+        QVERIFY(f.reminders.shown.isEmpty());
+        QVERIFY(!(p.flags == flags && p.timers == timers && screen(p) == before));
+        return;
+    }
+    QCOMPARE(f.reminders.shown, QStringList{reminder});
+    QVERIFY(p.flags == flags);
+    QVERIFY(p.timers == timers);
+    QCOMPARE(screen(p), before);
+    QCOMPARE(p.members.CountDown3, kFalse16);
+    QVERIFY(f.sound.requests.isEmpty());
+    QVERIFY(f.bleep.requests.isEmpty());
+    QVERIFY(f.pictures.loads.isEmpty());
+}
+
+void OperatorControlsTest::keySwitchToggles()
+{
+    PanelFixture f;
+    Panel& p = f.panel;
+    Flags expected = p.flags;
+    const Timers timers = p.timers;
+
+    p.click(Ctl::EnableControl);
+    expected.EnableKeyOn = true;
+    QVERIFY(p.flags == expected);
+    QCOMPARE(p.at(Ctl::EnableControl).picture, QStringLiteral("EnableControlON.jpg"));
+
+    p.click(Ctl::EnableControl);
+    expected.EnableKeyOn = false;
+    QVERIFY(p.flags == expected);
+    QCOMPARE(p.at(Ctl::EnableControl).picture, QStringLiteral("EnableControlOFF.jpg"));
+
+    QCOMPARE(f.pictures.loads, (QStringList{"EnableControlON.jpg", "EnableControlOFF.jpg"}));
+    QVERIFY(p.timers == timers);
+    QVERIFY(f.sound.requests.isEmpty());
+    QVERIFY(f.reminders.shown.isEmpty());
+}
+
+void OperatorControlsTest::keyTurnsEvenWhenItsPictureIsMissing()
+{
+    PanelFixture f;
+    f.pictures.missing.insert(QStringLiteral("EnableControlON.jpg"));
+    const QString stored = f.panel.at(Ctl::EnableControl).picture;
+    f.panel.click(Ctl::EnableControl);
+    QVERIFY(f.panel.flags.EnableKeyOn);
+    QCOMPARE(f.panel.at(Ctl::EnableControl).picture, stored);
+    f.panel.click(Ctl::Evacuate); // the key check passes
+    QVERIFY(f.reminders.shown.isEmpty());
+    QCOMPARE(f.sound.playing(), QStringLiteral("alarm"));
+}
+
+void OperatorControlsTest::silence_data()
+{
+    QTest::addColumn<bool>("alarmOn");
+    QTest::addColumn<bool>("evacuationRed");
+    QTest::addColumn<QString>("playing");
+    QTest::addColumn<bool>("stops");
+    QTest::newRow("alarm sounding") << true << true << "alarm" << true;
+    QTest::newRow("no alarm raised") << false << false << "" << false;
+    QTest::newRow("already silenced, LED still red") << false << true << "" << false;
+    QTest::newRow("fault bleep without an alarm") << false << true << "bleep" << false;
+}
+
+void OperatorControlsTest::silence()
+{
+    QFETCH(bool, alarmOn);
+    QFETCH(bool, evacuationRed);
+    QFETCH(QString, playing);
+    QFETCH(bool, stops);
+    KeyOnFixture f;
+    Panel& p = f.panel;
+    p.flags.AlarmOn = alarmOn;
+    p.flags.FaultOn = true;
+    const Rgb evacuation = evacuationRed ? colour::Red : colour::White;
+    p.at(Ctl::LEDEvacuation).fill = evacuation;
+    p.at(Ctl::LEDcommonfault).fill = colour::Yellow;
+    if (!playing.isEmpty())
+        f.sound.requests << playing;
+    const QStringList requests = f.sound.requests;
+    p.timers.Timer1 = true;
+    p.FlashTicks = 7;
+    p.at(Ctl::Sound1).border = p.at(Ctl::Sound3).border = colour::Red;
+    for (Ctl jet : kSprayLines)
+        p.at(jet).visible = true;
+    p.loadPicture(Ctl::Beacon1, "Beacon3.jpg");
+    p.loadPicture(Ctl::Beacon2, "Beacon3.jpg");
+    f.pictures.loads.clear();
+
+    p.click(Ctl::Silence);
+
+    QCOMPARE(f.sound.requests, stops ? requests + QStringList{"stop"} : requests);
+    QCOMPARE(p.flags.AlarmOn, alarmOn && !stops);
+    QVERIFY(p.flags.FaultOn);
+    QCOMPARE(p.at(Ctl::LEDEvacuation).fill, evacuation);
+    QCOMPARE(p.at(Ctl::LEDcommonfault).fill, colour::Yellow);
+    // The flashing stops in every case.
+    QCOMPARE(p.at(Ctl::Sound1).border, colour::White);
+    QCOMPARE(p.at(Ctl::Sound3).border, colour::White);
+    for (Ctl jet : kSprayLines)
+        QVERIFY2(!p.at(jet).visible, controlName(jet).data());
+    QVERIFY(!p.timers.Timer1);
+    QCOMPARE(f.pictures.loads, (QStringList{"Beacon1.jpg", "Beacon1.jpg"}));
+    QCOMPARE(p.at(Ctl::Beacon1).picture, QStringLiteral("Beacon1.jpg"));
+    QCOMPARE(p.at(Ctl::Beacon2).picture, QStringLiteral("Beacon1.jpg"));
+    QCOMPARE(p.FlashTicks, 7);
+}
+
+void OperatorControlsTest::mute_data()
+{
+    QTest::addColumn<bool>("commonYellow");
+    QTest::addColumn<bool>("faultOn");
+    QTest::addColumn<bool>("alarmOn");
+    QTest::addColumn<QString>("playing");
+    QTest::addColumn<bool>("stops");
+    QTest::newRow("fault, no alarm") << true << true << false << "bleep" << true;
+    QTest::newRow("fault and alarm: the alarm sound plays on") << true << true << true << "alarm" << false;
+    QTest::newRow("LED yellow only from a lamp test") << true << false << false << "" << false;
+    QTest::newRow("fault, LED whitened by a lamp test") << false << true << false << "bleep" << false;
+}
+
+void OperatorControlsTest::mute()
+{
+    QFETCH(bool, commonYellow);
+    QFETCH(bool, faultOn);
+    QFETCH(bool, alarmOn);
+    QFETCH(QString, playing);
+    QFETCH(bool, stops);
+    KeyOnFixture f;
+    Panel& p = f.panel;
+    const Rgb common = commonYellow ? colour::Yellow : colour::White;
+    p.at(Ctl::LEDcommonfault).fill = common;
+    p.flags.FaultOn = faultOn;
+    p.flags.AlarmOn = alarmOn;
+    if (!playing.isEmpty())
+        f.sound.requests << playing;
+    const QStringList requests = f.sound.requests;
+    Flags expected = p.flags;
+    expected.FaultOn = faultOn && !stops;
+    const QStringList before = screen(p);
+
+    p.click(Ctl::Mute);
+
+    QCOMPARE(f.sound.requests, stops ? requests + QStringList{"stop"} : requests);
+    QVERIFY(p.flags == expected);
+    QCOMPARE(screen(p), before); // the common-fault LED keeps its colour
+}
+
+void OperatorControlsTest::silenceEndsFaultBleepInTheAlarmsPlaceThenMuteClearsTheFault()
+{
+    // An alarm, then an end-of-line unit removed: the fault bleep has replaced
+    // the alarm sound while AlarmOn stays true.
+    KeyOnFixture f;
+    Panel& p = f.panel;
+    p.flags.AlarmOn = true;
+    p.flags.FaultOn = true;
+    p.flags.EOL1Fitted = false;
+    p.at(Ctl::LEDEvacuation).fill = colour::Red;
+    p.at(Ctl::LEDcommonfault).fill = colour::Yellow;
+    f.sound.requests = {"alarm", "bleep"};
+
+    p.click(Ctl::Mute); // the alarm is not silenced yet
+    QVERIFY(p.flags.FaultOn);
+    QCOMPARE(f.sound.requests.size(), 2);
+
+    p.click(Ctl::Silence);
+    QCOMPARE(f.sound.requests, (QStringList{"alarm", "bleep", "stop"}));
+    QVERIFY(!p.flags.AlarmOn);
+    QVERIFY(p.flags.FaultOn);
+
+    p.click(Ctl::Mute);
+    QCOMPARE(f.sound.requests, (QStringList{"alarm", "bleep", "stop", "stop"}));
+    QVERIFY(!p.flags.FaultOn);
+    QCOMPARE(p.at(Ctl::LEDcommonfault).fill, colour::Yellow);
+}
+
+void OperatorControlsTest::muteAfterResetClearedTheFaultLeavesTheBleep()
+{
+    // A removed unit refitted without Mute: the bleep still plays.
+    KeyOnFixture f;
+    Panel& p = f.panel;
+    p.flags.FaultOn = true;
+    p.at(Ctl::LEDcommonfault).fill = colour::Yellow;
+    f.sound.requests = {"bleep"};
+
+    p.click(Ctl::Reset);
+    QVERIFY(!p.flags.FaultOn);
+    QCOMPARE(p.at(Ctl::LEDcommonfault).fill, colour::White);
+    QCOMPARE(f.sound.requests, QStringList{"bleep"});
+
+    p.click(Ctl::Mute);
+    QCOMPARE(f.sound.requests, QStringList{"bleep"});
+    QCOMPARE(f.sound.playing(), QStringLiteral("bleep"));
+}
+
+void OperatorControlsTest::evacuateRestartsTheAlarmAndLeavesTheRingsToTheTick()
+{
+    KeyOnFixture f;
+    Panel& p = f.panel;
+    p.flags.FaultOn = true;
+    Flags expected = p.flags;
+    expected.AlarmOn = true;
+
+    p.click(Ctl::Evacuate);
+    p.click(Ctl::Evacuate);
+
+    QCOMPARE(f.sound.requests, (QStringList{"alarm", "alarm"}));
+    QVERIFY(p.flags == expected);
+    QCOMPARE(p.at(Ctl::LEDEvacuation).fill, colour::Red);
+    QVERIFY(p.timers.Timer1);
+    for (Ctl led : {Ctl::LEDfire1, Ctl::LEDfire2, Ctl::LEDfault1, Ctl::LEDfault2, Ctl::LEDcommonfault})
+        QVERIFY2(p.at(led).fill == colour::White, controlName(led).data());
+    QCOMPARE(p.at(Ctl::Sound1).border, colour::White);
+    QCOMPARE(p.at(Ctl::Sound3).border, colour::White);
+    QVERIFY(f.pictures.loads.isEmpty());
+
+    p.tick(TimerId::Timer1);
+    QCOMPARE(p.at(Ctl::Sound1).border, colour::Red);
+    QCOMPARE(p.at(Ctl::Sound3).border, colour::Red);
+}
+
+void OperatorControlsTest::resetAfterEvacuateAndAfterSilence()
+{
+    KeyOnFixture f;
+    Panel& p = f.panel;
+    p.click(Ctl::Evacuate);
+
+    p.click(Ctl::Reset); // the alarm has not been silenced: raised again
+    QCOMPARE(f.sound.requests, (QStringList{"alarm", "alarm"}));
+    QVERIFY(p.flags.AlarmOn);
+    QCOMPARE(p.at(Ctl::LEDEvacuation).fill, colour::Red);
+    QCOMPARE(p.at(Ctl::Sound1).border, colour::Red);
+
+    p.click(Ctl::Silence);
+    p.click(Ctl::Silence); // finds AlarmOn false: no second stop
+    QCOMPARE(f.sound.requests, (QStringList{"alarm", "alarm", "stop"}));
+    QCOMPARE(p.at(Ctl::LEDEvacuation).fill, colour::Red);
+
+    p.click(Ctl::Reset);
+    QCOMPARE(p.at(Ctl::LEDEvacuation).fill, colour::White);
+    QVERIFY(!p.flags.AlarmOn);
+    QCOMPARE(f.sound.requests.size(), 3);
+}
+
+void OperatorControlsTest::silenceAfterLampTestWhitenedTheEvacuationLed()
+{
+    KeyOnFixture f;
+    Panel& p = f.panel;
+    p.click(Ctl::Evacuate);
+    p.click(Ctl::LampTest);
+    ++f.clock.now;
+    p.tick(TimerId::Timer3);
+    QCOMPARE(p.at(Ctl::LEDEvacuation).fill, colour::White);
+    QVERIFY(p.flags.AlarmOn);
+
+    p.click(Ctl::Silence); // the LED is not red: the sound goes on, the flashing stops
+    QCOMPARE(f.sound.requests, QStringList{"alarm"});
+    QVERIFY(p.flags.AlarmOn);
+    QVERIFY(!p.timers.Timer1);
+
+    p.click(Ctl::Reset);
+    QCOMPARE(p.at(Ctl::LEDEvacuation).fill, colour::Red);
+    p.click(Ctl::Silence);
+    QCOMPARE(f.sound.requests, (QStringList{"alarm", "alarm", "stop"}));
+    QVERIFY(!p.flags.AlarmOn);
+}
+
+QTEST_GUILESS_MAIN(OperatorControlsTest)
+#include "operator_controls_test.moc"
