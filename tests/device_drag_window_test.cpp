@@ -1,0 +1,180 @@
+// Detectors and end-of-line units worked with real mouse events through the
+// drag layer of the panel window: a part pulled off and refitted from the
+// spare-parts tray.
+
+#include "doubles.h"
+#include "panel/window/panel_window.h"
+#include "platform/drag_layer.h"
+
+#include <QTest>
+
+using namespace kvr;
+using kvr::test::PanelFixture;
+
+namespace {
+
+// The sizes of the asset pictures, so that the boxes that fit their picture
+// change size visibly.
+const QSize kBaseSize(60, 40);
+const QSize kDetectorSize(71, 64);
+const QSize kUnitSize(57, 30);
+
+struct Bench {
+    PanelFixture f;
+    PanelWindow w{f.panel, {}};
+
+    Bench()
+    {
+        f.pictures.sizes = {{QStringLiteral("Base652.jpg"), kBaseSize},
+                            {QStringLiteral("SD2.jpg"), kDetectorSize},
+                            {QStringLiteral("HD3.jpg"), QSize(68, 59)},
+                            {QStringLiteral("EOLmiss.jpg"), kUnitSize},
+                            {QStringLiteral("EOL4.jpg"), kUnitSize}};
+        w.resize(1100, 760);
+        w.show();
+    }
+
+    QWidget* widget(Ctl c) const { return w.widgetOf(c); }
+    // A point of a control's widget in the window's coordinates.
+    QPoint at(Ctl c, QPoint inWidget) const { return widget(c)->mapTo(&w, inWidget); }
+    QPoint centreOf(Ctl c) const { return at(c, widget(c)->rect().center()); }
+};
+
+// Presses on `from` at its centre, moves in steps through `path` (window
+// coordinates) and releases at the last point. The pressed widget holds the
+// implicit grab, so every move and the release go to it, mapped into it.
+void drag(Bench& b, Ctl from, const QList<QPoint>& path)
+{
+    QWidget* source = b.widget(from);
+    QTest::mousePress(source, Qt::LeftButton, {}, source->rect().center());
+    QVERIFY(b.w.dragLayer().active());
+    for (QPoint p : path)
+        QTest::mouseMove(source, source->mapFrom(&b.w, p));
+    QTest::mouseRelease(source, Qt::LeftButton, {}, source->mapFrom(&b.w, path.last()));
+    QVERIFY(!b.w.dragLayer().active());
+}
+
+// Out of a device's area in a few steps, ending over the window's bare
+// surface.
+QList<QPoint> pathOut(const Bench& b, Ctl device, QPoint step)
+{
+    const QPoint c = b.centreOf(device);
+    QList<QPoint> path{c + QPoint(2, 1)}; // still over the device
+    for (int i = 1; i <= 4; ++i)
+        path << c + step * i;
+    return path;
+}
+
+// From a spare in the tray to a device's centre, in a few steps.
+QList<QPoint> pathOnto(const Bench& b, Ctl spare, Ctl device)
+{
+    const QPoint from = b.centreOf(spare);
+    const QPoint to = b.centreOf(device);
+    QList<QPoint> path;
+    for (int i = 1; i <= 4; ++i)
+        path << from + (to - from) * i / 4;
+    return path;
+}
+
+} // namespace
+
+class DeviceDragWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void smokeHeadPulledOffAndRefitted();
+    void heatHeadInAlarmPulledOffAndRefitted();
+    void endOfLineUnitPulledOffAndRefitted();
+};
+
+void DeviceDragWindowTest::smokeHeadPulledOffAndRefitted()
+{
+    Bench b;
+    Panel& p = b.f.panel;
+    const QList<QPoint> out = pathOut(b, Ctl::SD2, QPoint(0, 30));
+    QCOMPARE(b.w.controlAt(out.last()), Ctl::None);
+
+    drag(b, Ctl::SD2, out);
+    QVERIFY(p.flags.SD2Removed);
+    QVERIFY(!p.flags.SD2Healthy);
+    QCOMPARE(p.at(Ctl::SD2).picture, QStringLiteral("Base652.jpg"));
+    QCOMPARE(b.widget(Ctl::SD2)->size(), kBaseSize); // the box fits its picture
+    QVERIFY(!b.widget(Ctl::Light2)->isVisible());
+    QCOMPARE(b.f.sound.requests, QStringList{"bleep"});
+    QCOMPARE(p.at(Ctl::LEDfault2).fill, colour::Yellow);
+
+    drag(b, Ctl::SpareSD, pathOnto(b, Ctl::SpareSD, Ctl::SD2));
+    QVERIFY(!p.flags.SD2Removed);
+    QVERIFY(p.flags.SD2Healthy);
+    QCOMPARE(p.at(Ctl::SD2).picture, QStringLiteral("SD2.jpg"));
+    QCOMPARE(b.widget(Ctl::SD2)->size(), kDetectorSize);
+    QVERIFY(b.widget(Ctl::Light2)->isVisible());
+    QCOMPARE(p.at(Ctl::Light2).back, colour::Black);
+    QCOMPARE(p.at(Ctl::LEDfault2).fill, colour::White);
+    QCOMPARE(b.f.sound.requests, QStringList{"bleep"}); // the refit stops nothing
+    QVERIFY(b.widget(Ctl::SpareSD)->isVisible());       // never used up
+    QCOMPARE(b.f.pictures.loads, (QStringList{"Base652.jpg", "SD2.jpg"}));
+}
+
+void DeviceDragWindowTest::heatHeadInAlarmPulledOffAndRefitted()
+{
+    Bench b;
+    Panel& p = b.f.panel;
+    b.w.run([&] { p.at(Ctl::HDTester2).visible = true; });
+    QTest::mouseClick(b.widget(Ctl::HDTester2), Qt::LeftButton);
+    QCOMPARE(p.at(Ctl::Light5).back, colour::Red);
+    QVERIFY(!b.widget(Ctl::HDTester2)->isVisible());
+    const QSize laidOut = b.widget(Ctl::HD2)->size();
+
+    const QList<QPoint> out = pathOut(b, Ctl::HD2, QPoint(-25, 10));
+    QCOMPARE(b.w.controlAt(out.last()), Ctl::None);
+    drag(b, Ctl::HD2, out);
+    QVERIFY(p.flags.HD2Removed);
+    QCOMPARE(p.at(Ctl::HD2).picture, QStringLiteral("Base652.jpg"));
+    QCOMPARE(b.widget(Ctl::HD2)->size(), laidOut); // HD2 keeps its size
+    QVERIFY(!b.widget(Ctl::Light5)->isVisible());
+    QCOMPARE(p.at(Ctl::Light5).back, colour::Red); // hidden, keeping its colour
+    QCOMPARE(b.f.sound.requests, (QStringList{"alarm", "alarm"})); // the alarm starts again
+
+    drag(b, Ctl::SpareHD, pathOnto(b, Ctl::SpareHD, Ctl::HD2));
+    QVERIFY(!p.flags.HD2Removed);
+    QVERIFY(p.flags.HD2Healthy);
+    QCOMPARE(p.at(Ctl::HD2).picture, QStringLiteral("HD3.jpg"));
+    QVERIFY(b.widget(Ctl::Light5)->isVisible());
+    QCOMPARE(p.at(Ctl::Light5).back, colour::Black);
+    QCOMPARE(p.at(Ctl::LEDfire2).fill, colour::Red); // until the zone is evaluated
+    QCOMPARE(b.f.sound.requests, (QStringList{"alarm", "alarm"}));
+    QVERIFY(b.widget(Ctl::SpareHD)->isVisible());
+}
+
+void DeviceDragWindowTest::endOfLineUnitPulledOffAndRefitted()
+{
+    Bench b;
+    Panel& p = b.f.panel;
+    const QList<QPoint> out = pathOut(b, Ctl::EOL2, QPoint(-12, -4));
+    QCOMPARE(b.w.controlAt(out.last()), Ctl::None);
+
+    // The unit comes off as the drag leaves it, before the release.
+    QWidget* unit = b.widget(Ctl::EOL2);
+    QTest::mousePress(unit, Qt::LeftButton, {}, unit->rect().center());
+    for (QPoint pos : out)
+        QTest::mouseMove(unit, unit->mapFrom(&b.w, pos));
+    QVERIFY(!p.flags.EOL2Fitted);
+    QCOMPARE(p.at(Ctl::EOL2).picture, QStringLiteral("EOLmiss.jpg"));
+    QTest::mouseRelease(unit, Qt::LeftButton, {}, unit->mapFrom(&b.w, out.last()));
+    QCOMPARE(b.f.sound.requests, QStringList{"bleep"});
+    QCOMPARE(p.at(Ctl::LEDfault2).fill, colour::Yellow);
+    QCOMPARE(p.at(Ctl::LEDcommonfault).fill, colour::Yellow);
+
+    drag(b, Ctl::SpareEOL, pathOnto(b, Ctl::SpareEOL, Ctl::EOL2));
+    QVERIFY(p.flags.EOL2Fitted);
+    QCOMPARE(p.at(Ctl::EOL2).picture, QStringLiteral("EOL4.jpg"));
+    QCOMPARE(p.at(Ctl::LEDfault2).fill, colour::White);
+    QCOMPARE(p.at(Ctl::LEDcommonfault).fill, colour::Yellow);
+    QCOMPARE(b.f.sound.requests, QStringList{"bleep"});
+    QVERIFY(b.widget(Ctl::SpareEOL)->isVisible());
+    QCOMPARE(b.f.pictures.loads, (QStringList{"EOLmiss.jpg", "EOL4.jpg"}));
+}
+
+QTEST_MAIN(DeviceDragWindowTest)
+#include "device_drag_window_test.moc"
