@@ -1,8 +1,10 @@
 // The training guide: the exercise list, the three device selectors and their
 // Get buttons. Apart from showing and hiding the test tools and setting the
-// call points' drag mode, it changes nothing outside its own controls.
+// call points' drag mode, it changes nothing outside its own controls: no
+// condition flag, LED, sound or timer, no reminder.
 
 #include "panel/guide/guide_texts.h"
+#include "panel/layout/layout.h"
 #include "panel/state/panel.h"
 
 #include <algorithm>
@@ -12,8 +14,9 @@ namespace kvr {
 
 namespace {
 
-template <std::size_t N>
-QStringList toList(const std::array<std::string_view, N>& texts)
+using Texts = std::span<const std::string_view>;
+
+QStringList toList(Texts texts)
 {
     QStringList list;
     for (std::string_view t : texts)
@@ -21,32 +24,71 @@ QStringList toList(const std::array<std::string_view, N>& texts)
     return list;
 }
 
-// A device selector, its Get button and the tools the button hands out.
+// Positions of the exercises that the exercise list's click looks for.
+enum Exercise : std::size_t {
+    SelectATest = 0,
+    BreakTheGlass = 3,
+    TestKeyExercise = 4,
+    RemoveTheGlass = 5,
+    SmokeResetAfterRepair = 6,
+    SmokeResetBeforeRepair = 7,
+    HeatResetAfterRepair = 8,
+    HeatResetBeforeRepair = 9,
+};
+
+// A device selector, its Get button, the tools the button hands out and the
+// exercises that show the selector.
 struct Selector {
     Ctl list;
     Ctl getButton;
-    std::span<const std::string_view> items;
-    std::span<const std::string_view> captions;
+    Texts items;
+    Texts captions;
     std::array<Ctl, 3> tools; // by item 1, 2, 3 (Ctl::None where there is none)
+    std::array<Exercise, 2> exercises;
 };
 
 const std::array<Selector, 3>& selectors()
 {
     static const std::array<Selector, 3> rows{{
         {Ctl::TestSD, Ctl::GetSpray, guide::SDTestItems, guide::SprayCaptions,
-         {Ctl::Spray1, Ctl::Spray2, Ctl::Spray3}},
+         {Ctl::Spray1, Ctl::Spray2, Ctl::Spray3}, {SmokeResetBeforeRepair, SmokeResetAfterRepair}},
         {Ctl::TestHD, Ctl::GetHDTester, guide::HDTestItems, guide::HDTesterCaptions,
-         {Ctl::HDTester1, Ctl::HDTester2, Ctl::None}},
+         {Ctl::HDTester1, Ctl::HDTester2, Ctl::None}, {HeatResetBeforeRepair, HeatResetAfterRepair}},
         {Ctl::TestMCP, Ctl::GetTestKey, guide::MCPTestItems, guide::TestKeyCaptions,
-         {Ctl::TestKey1, Ctl::TestKey2, Ctl::TestKey3}},
+         {Ctl::TestKey1, Ctl::TestKey2, Ctl::TestKey3}, {TestKeyExercise, TestKeyExercise}},
     }};
     return rows;
 }
 
-const Selector& selectorOf(Ctl list)
+// The row of a selector, found by its list or its Get button.
+const Selector& selectorOf(Ctl c)
 {
     const auto& rows = selectors();
-    return *std::find_if(rows.begin(), rows.end(), [list](const Selector& s) { return s.list == list || s.getButton == list; });
+    return *std::find_if(rows.begin(), rows.end(), [c](const Selector& s) { return s.list == c || s.getButton == c; });
+}
+
+// A selector's click: its Get button, captioned for the chosen device (the
+// prompt item gives the empty caption), is shown.
+void selectorClick(Panel& panel, Ctl list)
+{
+    const Selector& s = selectorOf(list);
+    const int k = panel.at(s.list).listIndex;
+    panel.at(s.getButton).caption = k >= 0 && k < static_cast<int>(s.captions.size()) ? qs(s.captions[k]) : QString();
+    panel.at(s.getButton).visible = true;
+}
+
+// A Get button's click: the tool of the device whose item text the selector
+// shows now, typed or chosen, compared whole and case-sensitively; any other
+// text changes nothing and the button stays.
+void getButtonClick(Panel& panel, Ctl button)
+{
+    const Selector& s = selectorOf(button);
+    for (std::size_t i = 1; i < s.items.size(); ++i) {
+        if (panel.at(s.list).text == qs(s.items[i])) {
+            panel.at(s.tools[i - 1]).visible = true;
+            panel.at(s.getButton).visible = false;
+        }
+    }
 }
 
 } // namespace
@@ -54,18 +96,16 @@ const Selector& selectorOf(Ctl list)
 void Panel::fillGuide()
 {
     for (const Selector& s : selectors()) {
-        QStringList items;
-        for (std::string_view t : s.items)
-            items << qs(t);
-        if (s.list == Ctl::TestSD) // the smoke-detector list keeps its items sorted
+        QStringList items = toList(s.items);
+        if (layoutRow(s.list).list == ListKind::FixedSorted)
             std::stable_sort(items.begin(), items.end(),
                              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
         at(s.list).items = items;
-        chooseListItem(s.list, 0);
+        chooseListItem(s.list, 0); // raises the selector's click: its Get button shows
         showControl(s.getButton, false);
     }
     at(Ctl::Tests).items = toList(guide::TestItems);
-    chooseListItem(Ctl::Tests, 0);
+    chooseListItem(Ctl::Tests, 0); // raises the exercise list's click for "Select a test"
 }
 
 void Panel::chooseListItem(Ctl list, int position)
@@ -89,59 +129,30 @@ void Panel::typeListText(Ctl list, const QString& text)
     at(list).text = text;
 }
 
-// A selector's click: its Get button, captioned for the chosen device.
-static void selectorClick(Panel& panel, const Selector& s)
-{
-    const int k = panel.at(s.list).listIndex;
-    panel.at(s.getButton).caption = (k >= 0 && k < static_cast<int>(s.captions.size())) ? qs(s.captions[k]) : QString();
-    panel.at(s.getButton).visible = true;
-}
+void Panel::testSDClick() { selectorClick(*this, Ctl::TestSD); }
+void Panel::testHDClick() { selectorClick(*this, Ctl::TestHD); }
+void Panel::testMCPClick() { selectorClick(*this, Ctl::TestMCP); }
 
-void Panel::testSDClick() { selectorClick(*this, selectorOf(Ctl::TestSD)); }
-void Panel::testHDClick() { selectorClick(*this, selectorOf(Ctl::TestHD)); }
-void Panel::testMCPClick() { selectorClick(*this, selectorOf(Ctl::TestMCP)); }
-
-// A Get button's click: the tool of the device whose item text the selector
-// shows now, typed or chosen; any other text changes nothing.
-static void getButtonClick(Panel& panel, const Selector& s)
-{
-    const QString current = panel.at(s.list).text;
-    for (std::size_t i = 1; i < s.items.size(); ++i) {
-        if (current == qs(s.items[i])) {
-            panel.at(s.tools[i - 1]).visible = true;
-            panel.at(s.getButton).visible = false;
-        }
-    }
-}
-
-void Panel::getSprayClick() { getButtonClick(*this, selectorOf(Ctl::GetSpray)); }
-void Panel::getHDTesterClick() { getButtonClick(*this, selectorOf(Ctl::GetHDTester)); }
-void Panel::getTestKeyClick() { getButtonClick(*this, selectorOf(Ctl::GetTestKey)); }
+void Panel::getSprayClick() { getButtonClick(*this, Ctl::GetSpray); }
+void Panel::getHDTesterClick() { getButtonClick(*this, Ctl::GetHDTester); }
+void Panel::getTestKeyClick() { getButtonClick(*this, Ctl::GetTestKey); }
 
 void Panel::testsClick()
 {
-    auto isText = [this](std::string_view t) { return at(Ctl::Tests).text == qs(t); };
-    const auto& names = guide::TestItems;
+    // Every comparison reads the list's current text anew.
+    auto isText = [this](Exercise e) { return at(Ctl::Tests).text == qs(guide::TestItems[e]); };
 
-    // 1, 2
+    // 1, 2: the chosen exercise's instruction text.
     showControl(Ctl::Ins1, true);
     const int k = at(Ctl::Tests).listIndex;
     if (k >= 0 && k < static_cast<int>(guide::InstructionTexts.size()))
         at(Ctl::Ins1).caption = qs(guide::InstructionTexts[k]);
 
-    // 3 to 5: the selector an exercise needs; the others hide with their Get
-    // buttons and tools.
-    struct Need {
-        std::string_view a, b;
-    };
-    const std::array<Need, 3> needs{{
-        {names[7], names[6]}, // smoke-detector exercises
-        {names[9], names[8]}, // heat-detector exercises
-        {names[4], names[4]}, // the test-key exercise
-    }};
-    for (std::size_t i = 0; i < selectors().size(); ++i) {
-        const Selector& s = selectors()[i];
-        if (isText(needs[i].a) || isText(needs[i].b)) {
+    // 3 to 5: the selector the exercise needs shows alone, keeping its chosen
+    // item and leaving its Get button as it is; the others hide with their
+    // Get buttons and tools.
+    for (const Selector& s : selectors()) {
+        if (isText(s.exercises[0]) || isText(s.exercises[1])) {
             showControl(s.list, true);
             continue;
         }
@@ -153,15 +164,15 @@ void Panel::testsClick()
     }
 
     // 6, 7: the two glass exercises set how the call points answer the mouse.
-    if (isText(names[5]))
+    if (isText(RemoveTheGlass))
         for (Ctl mcp : {Ctl::MCP1, Ctl::MCP2, Ctl::MCP3})
             at(mcp).drag = DragMode::Draggable;
-    if (isText(names[3]))
+    if (isText(BreakTheGlass))
         for (Ctl mcp : {Ctl::MCP1, Ctl::MCP2, Ctl::MCP3})
             at(mcp).drag = DragMode::Clickable;
 
-    // 8
-    if (isText(names[0]) && flags.SystemOn)
+    // 8: while powered, "Select a test" shows the choice prompt instead.
+    if (isText(SelectATest) && flags.SystemOn)
         at(Ctl::Ins1).caption = qs(text::ChoicePrompt);
 }
 

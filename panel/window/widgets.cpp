@@ -187,15 +187,24 @@ ListBox::ListBox(const LayoutRow& row, QWidget* parent)
     setObjectName(QString::fromLatin1(controlName(row.id).data(), static_cast<qsizetype>(controlName(row.id).size())));
     setFont(panelFont(row.font.family, row.font.points, row.font.bold, row.font.italic));
     setEditable(row.list == ListKind::Editable);
-    setInsertPolicy(QComboBox::NoInsert);
+    setInsertPolicy(QComboBox::NoInsert); // typing adds no item
     setMaxVisibleItems(16);
     setCursor(Qt::ArrowCursor);
-    if (lineEdit())
-        lineEdit()->setCursor(Qt::IBeamCursor);
+    if (QLineEdit* edit = lineEdit()) {
+        // Typed text only changes the field. QComboBox would otherwise choose
+        // the item that the text names, raising the list's click, when Enter
+        // is pressed or the field loses the focus, and its completer would
+        // complete the text as it is typed.
+        disconnect(edit, &QLineEdit::editingFinished, this, nullptr);
+        setCompleter(nullptr);
+        edit->setCursor(Qt::IBeamCursor);
+    }
 }
 
 void ListBox::apply(const ControlState& s)
 {
+    // Shows the state without raising the list's click (activated is only
+    // emitted for a user's choice; the blocker keeps the rest quiet).
     QSignalBlocker block(this);
     bool same = count() == s.items.size();
     for (int i = 0; same && i < count(); ++i)

@@ -1,0 +1,227 @@
+// The training guide's lists on the panel window, worked with the mouse and
+// the keyboard: choosing raises the list's click, typing never does, and the
+// lists show the panel's state without raising one.
+
+#include "doubles.h"
+#include "panel/window/panel_window.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+using namespace kvr;
+using kvr::test::PanelFixture;
+
+namespace {
+
+// A loaded panel on a shown window, with a spy on every list's activated.
+struct WindowFixture {
+    PanelFixture f;
+    PanelWindow w{f.panel, {}};
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+
+    WindowFixture()
+    {
+        w.resize(1100, 760);
+        w.show();
+        for (Ctl c : {Ctl::Tests, Ctl::TestSD, Ctl::TestHD, Ctl::TestMCP})
+            spies.push_back(std::make_unique<QSignalSpy>(list(c), &QComboBox::activated));
+    }
+    QComboBox* list(Ctl c) const { return static_cast<QComboBox*>(w.widgetOf(c)); }
+    QAbstractButton* button(Ctl c) const { return static_cast<QAbstractButton*>(w.widgetOf(c)); }
+    // How many choices the lists reported to the window in all.
+    qsizetype activations() const
+    {
+        qsizetype n = 0;
+        for (const auto& spy : spies)
+            n += spy->count();
+        return n;
+    }
+};
+
+// Opens the list's drop-down with a click on its arrow and clicks the item.
+void chooseWithMouse(QComboBox* box, int item)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 6, box->height() / 2));
+    QAbstractItemView* view = box->view();
+    QTRY_VERIFY(view->isVisible());
+    // The drop-down ignores a release that follows its opening too closely.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const QPoint at = view->visualRect(view->model()->index(item, 0)).center();
+    QTest::mouseMove(view->viewport(), at);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTRY_VERIFY(!view->isVisible());
+}
+
+} // namespace
+
+class GuideWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void listsAsTheyOpen();
+    void choosingWithTheMouseRaisesTheClick();
+    void typingRaisesNoClick();
+    void listsFollowTheStateWithoutAClick();
+};
+
+void GuideWindowTest::listsAsTheyOpen()
+{
+    WindowFixture t;
+    QComboBox* tests = t.list(Ctl::Tests);
+    QVERIFY(tests->isVisible());
+    QCOMPARE(tests->currentIndex(), 0);
+    QCOMPARE(tests->currentText(), QStringLiteral("Select a test"));
+    QCOMPARE(tests->count(), 16);
+    for (Ctl c : {Ctl::TestSD, Ctl::TestHD, Ctl::TestMCP}) {
+        QVERIFY(!t.list(c)->isVisible());
+        QCOMPARE(t.list(c)->currentIndex(), 0);
+    }
+    for (Ctl c : {Ctl::GetSpray, Ctl::GetHDTester, Ctl::GetTestKey}) {
+        QVERIFY(!t.button(c)->isVisible());
+        QCOMPARE(t.button(c)->text(), QString());
+    }
+    // The smoke-detector list is chosen from only; the others take typing.
+    QVERIFY(!t.list(Ctl::TestSD)->isEditable());
+    for (Ctl c : {Ctl::Tests, Ctl::TestHD, Ctl::TestMCP})
+        QVERIFY(t.list(c)->isEditable());
+    QCOMPARE(t.activations(), 0);
+}
+
+void GuideWindowTest::choosingWithTheMouseRaisesTheClick()
+{
+    WindowFixture t;
+    Panel& p = t.f.panel;
+    chooseWithMouse(t.list(Ctl::Tests), 6); // "Smoke detector test with reset after repair"
+    QCOMPARE(p.at(Ctl::Tests).listIndex, 6);
+    QVERIFY(t.list(Ctl::TestSD)->isVisible());
+    QVERIFY(!t.button(Ctl::GetSpray)->isVisible());
+
+    chooseWithMouse(t.list(Ctl::TestSD), 2);
+    QAbstractButton* get = t.button(Ctl::GetSpray);
+    QVERIFY(get->isVisible());
+    QCOMPARE(get->text(), QStringLiteral("Get Spray Close to Smoke Detector 2"));
+    QTest::mouseClick(get, Qt::LeftButton);
+    QVERIFY(t.w.widgetOf(Ctl::Spray2)->isVisible());
+    QVERIFY(!get->isVisible());
+
+    // Choosing the item already shown raises the click again: the Get button
+    // comes back.
+    chooseWithMouse(t.list(Ctl::TestSD), 2);
+    QVERIFY(get->isVisible());
+    QCOMPARE(t.activations(), 3);
+
+    // So does the exercise already shown: "MCP test by beaking its glass"
+    // chosen again makes a call point clickable that its break made draggable.
+    chooseWithMouse(t.list(Ctl::Tests), 3);
+    QVERIFY(!t.w.widgetOf(Ctl::Spray2)->isVisible());
+    QTest::mouseClick(t.w.widgetOf(Ctl::MCP2), Qt::LeftButton);
+    QVERIFY(!p.flags.MCP2Healthy);
+    QCOMPARE(p.at(Ctl::MCP2).drag, DragMode::Draggable);
+    chooseWithMouse(t.list(Ctl::Tests), 3);
+    QCOMPARE(p.at(Ctl::MCP2).drag, DragMode::Clickable);
+    QCOMPARE(t.activations(), 5);
+}
+
+void GuideWindowTest::typingRaisesNoClick()
+{
+    WindowFixture t;
+    Panel& p = t.f.panel;
+    t.w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&t.w));
+    t.w.run([&] {
+        p.chooseListItem(Ctl::Tests, 4);
+        p.chooseListItem(Ctl::TestMCP, 1);
+    });
+    QComboBox* box = t.list(Ctl::TestMCP);
+    QLineEdit* edit = box->lineEdit();
+    QAbstractButton* get = t.button(Ctl::GetTestKey);
+    QCOMPARE(get->text(), QStringLiteral("Get TestKey underneath of MCP 1"));
+
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->selectAll();
+    QTest::keyClicks(edit, "Test MCP");
+    QCOMPARE(edit->text(), QStringLiteral("Test MCP")); // nothing completes it
+    QCOMPARE(p.at(Ctl::TestMCP).text, QStringLiteral("Test MCP"));
+    QTest::keyClicks(edit, " 2");
+    QCOMPARE(p.at(Ctl::TestMCP).text, QStringLiteral("Test MCP 2"));
+
+    // Neither leaving the field nor Enter chooses the item the text names.
+    t.list(Ctl::Tests)->setFocus();
+    QTRY_VERIFY(!edit->hasFocus());
+    QCOMPARE(t.activations(), 0);
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_Enter);
+    QCOMPARE(t.activations(), 0);
+    QCOMPARE(box->count(), 4); // no item inserted
+    QCOMPARE(box->currentIndex(), 1);
+    QCOMPARE(p.at(Ctl::TestMCP).listIndex, 1);
+    QCOMPARE(edit->text(), QStringLiteral("Test MCP 2"));
+    QCOMPARE(get->text(), QStringLiteral("Get TestKey underneath of MCP 1"));
+
+    // The Get button goes by the typed text.
+    QTest::mouseClick(get, Qt::LeftButton);
+    QVERIFY(t.w.widgetOf(Ctl::TestKey2)->isVisible());
+    QVERIFY(!t.w.widgetOf(Ctl::TestKey1)->isVisible());
+
+    // A typed exercise name changes nothing either.
+    QLineEdit* exercises = t.list(Ctl::Tests)->lineEdit();
+    exercises->selectAll();
+    QTest::keyClicks(exercises, "MCP test by removing the glass");
+    QTest::keyClick(exercises, Qt::Key_Return);
+    QCOMPARE(t.activations(), 0);
+    QCOMPARE(p.at(Ctl::Tests).listIndex, 4);
+    QCOMPARE(p.at(Ctl::MCP1).drag, DragMode::Clickable);
+    QVERIFY(box->isVisible());
+}
+
+void GuideWindowTest::listsFollowTheStateWithoutAClick()
+{
+    WindowFixture t;
+    Panel& p = t.f.panel;
+    t.w.run([&] {
+        p.chooseListItem(Ctl::Tests, 9);
+        p.chooseListItem(Ctl::TestHD, 2);
+        p.click(Ctl::GetHDTester);
+        p.chooseListItem(Ctl::Tests, 7);
+        p.chooseListItem(Ctl::TestSD, 3);
+    });
+    QCOMPARE(t.list(Ctl::Tests)->currentIndex(), 7);
+    QCOMPARE(t.list(Ctl::Tests)->currentText(), QStringLiteral("Smoke detector test with reset before repair"));
+    QCOMPARE(t.list(Ctl::TestSD)->currentText(), QStringLiteral("Test Smoke Detector 3"));
+    QCOMPARE(t.list(Ctl::TestHD)->currentIndex(), 2);
+    QVERIFY(!t.list(Ctl::TestHD)->isVisible());
+
+    // Power off and on with the mouse: the lists go and come back with their
+    // items, and showing them raises no click (which would show Get buttons).
+    QAbstractButton* power = t.button(Ctl::PowerButton);
+    QTest::mouseClick(power, Qt::LeftButton);
+    for (Ctl c : {Ctl::Tests, Ctl::TestSD, Ctl::TestHD, Ctl::TestMCP})
+        QVERIFY(!t.list(c)->isVisible());
+    QTest::mouseClick(power, Qt::LeftButton);
+    QVERIFY(t.list(Ctl::Tests)->isVisible());
+    QCOMPARE(t.list(Ctl::Tests)->currentIndex(), 7);
+    QCOMPARE(t.list(Ctl::TestSD)->currentIndex(), 3);
+    QVERIFY(!t.list(Ctl::TestSD)->isVisible());
+    QVERIFY(!t.button(Ctl::GetSpray)->isVisible());
+    QVERIFY(!t.button(Ctl::GetHDTester)->isVisible());
+    QCOMPARE(t.activations(), 0);
+
+    // A typed text stays in the field through a sync.
+    t.w.run([&] { p.typeListText(Ctl::TestHD, QStringLiteral("Test Heat")); });
+    QCOMPARE(t.list(Ctl::TestHD)->currentText(), QStringLiteral("Test Heat"));
+    QCOMPARE(t.list(Ctl::TestHD)->currentIndex(), 2);
+    QCOMPARE(t.activations(), 0);
+}
+
+QTEST_MAIN(GuideWindowTest)
+#include "guide_window_test.moc"
