@@ -1,5 +1,6 @@
 #include "platform/qt_sound.h"
 
+#include <QAudioDevice>
 #include <QDir>
 #include <QFileInfo>
 #include <QMediaDevices>
@@ -8,68 +9,105 @@
 
 namespace kvr {
 
-namespace {
-const QUrl kDefaultSound(QStringLiteral("qrc:/stored/default_sound.wav"));
-const QUrl kLampTestBleep(QStringLiteral("qrc:/stored/ole3_lamp_test_bleep.wav"));
-} // namespace
+const QUrl kDefaultSoundUrl(QStringLiteral("qrc:/stored/default_sound.wav"));
+const QUrl kLampTestBleepUrl(QStringLiteral("qrc:/stored/ole3_lamp_test_bleep.wav"));
 
-void warnIfSilent()
+SilenceNotice::SilenceNotice(OutputCheck hasAudioOutput, Writer write)
+    : hasAudioOutput_(std::move(hasAudioOutput)), write_(std::move(write))
 {
-    static bool warned = false;
-    if (warned)
+}
+
+SilenceNotice& SilenceNotice::program()
+{
+    static SilenceNotice notice([] { return !QMediaDevices::audioOutputs().isEmpty(); },
+                                [](const char* line) { std::fprintf(stderr, "%s\n", line); });
+    return notice;
+}
+
+void SilenceNotice::beforeSound()
+{
+    if (said_ || hasAudioOutput_())
         return;
-    if (QMediaDevices::audioOutputs().isEmpty()) {
-        warned = true;
-        std::fprintf(stderr, "kvr01: no audio output device was found; the panel runs without sound.\n");
+    said_ = true;
+    write_("kvr01: no audio output device was found; the panel runs without sound.");
+}
+
+QtSoundChannel::QtSoundChannel(QString assetFolder, SilenceNotice& notice)
+    : folder_(std::move(assetFolder)), notice_(notice)
+{
+    const std::pair<QSoundEffect*, QString> effects[] = {{&alarm_, QStringLiteral("Alarm2.wav")},
+                                                         {&bleep_, QStringLiteral("EOLBleeping.wav")}};
+    for (const auto& [effect, fileName] : effects) {
+        effect->setLoopCount(QSoundEffect::Infinite);
+        QObject::connect(effect, &QSoundEffect::statusChanged, effect, [this, effect = effect] {
+            if (effect->status() != QSoundEffect::Error)
+                return;
+            // Replaced after the effect has finished reporting its error.
+            QMetaObject::invokeMethod(effect, [this, effect] { fallBackIfUnplayable(*effect); }, Qt::QueuedConnection);
+        });
+        // Loaded now, so that the first alarm sounds at once.
+        effect->setSource(sourceFor(fileName));
     }
 }
 
-QtSoundChannel::QtSoundChannel(QString assetFolder)
-    : folder_(std::move(assetFolder))
+QUrl QtSoundChannel::sourceFor(const QString& fileName) const
 {
-    for (QSoundEffect* e : {&alarm_, &bleep_}) {
-        e->setLoopCount(QSoundEffect::Infinite);
-        e->setVolume(1.0);
-    }
-}
-
-void QtSoundChannel::start(QSoundEffect& effect, const QString& fileName, QSoundEffect& other)
-{
-    warnIfSilent();
-    other.stop();
     const QString path = QDir(folder_).filePath(fileName);
-    const QUrl source = QFileInfo(path).isFile() ? QUrl::fromLocalFile(path) : kDefaultSound;
-    if (effect.source() != source)
-        effect.setSource(source);
+    const QUrl file = QUrl::fromLocalFile(path);
+    if (!QFileInfo(path).isFile() || unplayable_.contains(file))
+        return kDefaultSoundUrl;
+    return file;
+}
+
+void QtSoundChannel::fallBackIfUnplayable(QSoundEffect& effect)
+{
+    if (effect.status() == QSoundEffect::Ready || effect.source() == kDefaultSoundUrl)
+        return;
+    unplayable_.insert(effect.source());
+    effect.setSource(kDefaultSoundUrl);
+    if (wanted_ == &effect)
+        effect.play();
+}
+
+void QtSoundChannel::start(QSoundEffect& effect, const QString& fileName)
+{
+    notice_.beforeSound();
+    QSoundEffect& other = &effect == &alarm_ ? bleep_ : alarm_;
+    other.stop();
+    wanted_ = &effect;
+    effect.setSource(sourceFor(fileName)); // does nothing when it is the same
+    // A sound started again begins from its start.
     effect.stop();
     effect.play();
 }
 
 void QtSoundChannel::startAlarm()
 {
-    start(alarm_, QStringLiteral("Alarm2.wav"), bleep_);
+    start(alarm_, QStringLiteral("Alarm2.wav"));
 }
 
 void QtSoundChannel::startFaultBleep()
 {
-    start(bleep_, QStringLiteral("EOLBleeping.wav"), alarm_);
+    start(bleep_, QStringLiteral("EOLBleeping.wav"));
 }
 
 void QtSoundChannel::stop()
 {
+    wanted_ = nullptr;
     alarm_.stop();
     bleep_.stop();
 }
 
-QtBleep::QtBleep()
+QtBleep::QtBleep(SilenceNotice& notice)
+    : notice_(notice)
 {
-    effect_.setSource(kLampTestBleep);
+    effect_.setSource(kLampTestBleepUrl);
     effect_.setLoopCount(1);
 }
 
 void QtBleep::play()
 {
-    warnIfSilent();
+    notice_.beforeSound();
     effect_.stop();
     effect_.play();
 }

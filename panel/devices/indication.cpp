@@ -2,7 +2,6 @@
 // alarm flashing of the beacons and bell rings, and the blinking logo.
 
 #include "panel/state/panel.h"
-#include "platform/reminders.h"
 #include "platform/sound.h"
 
 namespace kvr {
@@ -37,7 +36,7 @@ void Panel::timer2Tick()
 
 void Panel::kvrIconClick()
 {
-    services_.reminders.show(qs(text::Contact));
+    reminder(text::Contact); // modal: the logo timer is enabled once it is closed
     timers.Timer2 = true;
 }
 

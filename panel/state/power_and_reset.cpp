@@ -51,8 +51,7 @@ void Panel::zoneEvaluation(bool paintFaultLeds)
     startAlarmSound();
     f.AlarmOn = true;
     timers.Timer1 = true;
-    at(Ctl::Sound1).border = colour::Red;
-    at(Ctl::Sound3).border = colour::Red;
+    paintRings(colour::Red);
 }
 
 void Panel::powerButtonClick()

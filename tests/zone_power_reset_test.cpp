@@ -1,0 +1,514 @@
+// The zone evaluation, the Power button and Reset: what each paints, which
+// sounds it asks for in which order, and what it keeps.
+
+#include "doubles.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <vector>
+
+using namespace kvr;
+using kvr::test::PanelFixture;
+
+namespace {
+
+// The seven LEDs the evaluation paints, in the order of the table below.
+constexpr Ctl kEvaluatedLeds[] = {Ctl::LEDfault1, Ctl::LEDfault2, Ctl::LEDSounder, Ctl::LEDcommonfault,
+                                  Ctl::LEDfire1, Ctl::LEDfire2, Ctl::LEDEvacuation};
+constexpr int kFaultLedCount = 3; // LEDfault1, LEDfault2, LEDSounder: painted at power on only
+
+constexpr Ctl kAllLeds[] = {Ctl::LEDpower, Ctl::LEDfault1, Ctl::LEDfault2, Ctl::LEDcommonfault,
+                            Ctl::LEDSounder, Ctl::LEDfire1, Ctl::LEDfire2, Ctl::LEDEvacuation};
+
+Rgb colourOf(char code)
+{
+    switch (code) {
+    case 'Y': return colour::Yellow;
+    case 'R': return colour::Red;
+    default: return colour::White;
+    }
+}
+
+// The other colour an LED can show: a device handler's yellow or red where
+// the evaluation paints white, white where it paints a colour.
+Rgb otherColour(int led, Rgb c)
+{
+    if (c != colour::White)
+        return colour::White;
+    return led <= 3 ? colour::Yellow : colour::Red; // up to LEDcommonfault: the fault LEDs
+}
+
+struct Case {
+    const char* name;
+    void (*setup)(Flags&);
+    const char* results; // Zone1NoFault Zone2NoFault SounderNoFault Zone1NoFire Zone2NoFire, 1 = true
+    const char* leds;    // kEvaluatedLeds: W white, Y yellow, R red
+    const char* sounds;  // the sound requests in order
+};
+
+// Device conditions set as the device handlers leave them: a removed head is
+// no longer healthy, a detector in alarm is not healthy, a broken call point
+// not healthy.
+const Case kCases[] = {
+    {"everything healthy", [](Flags&) {}, "11111", "WWWWWWW", ""},
+    {"EOL1 missing", [](Flags& f) { f.EOL1Fitted = false; }, "01111", "YWWYWWW", "bleep"},
+    {"EOL2 missing", [](Flags& f) { f.EOL2Fitted = false; }, "10111", "WYWYWWW", "bleep"},
+    {"EOL3 missing", [](Flags& f) { f.EOL3Fitted = false; }, "11011", "WWYYWWW", "bleep"},
+    {"SD1 head in alarm, then removed: fault, not fire",
+     [](Flags& f) { f.SD1Healthy = false, f.SD1Removed = true; }, "01111", "YWWYWWW", "bleep"},
+    {"HD1 head removed", [](Flags& f) { f.HD1Healthy = false, f.HD1Removed = true; }, "01111", "YWWYWWW", "bleep"},
+    {"SD2 head removed", [](Flags& f) { f.SD2Healthy = false, f.SD2Removed = true; }, "10111", "WYWYWWW", "bleep"},
+    {"SD3 head removed", [](Flags& f) { f.SD3Healthy = false, f.SD3Removed = true; }, "10111", "WYWYWWW", "bleep"},
+    {"HD2 head removed", [](Flags& f) { f.HD2Healthy = false, f.HD2Removed = true; }, "10111", "WYWYWWW", "bleep"},
+    {"MCP1 broken", [](Flags& f) { f.MCP1Healthy = false; }, "11101", "WWWWRWR", "alarm"},
+    {"MCP2 with its test key", [](Flags& f) { f.MCP2Healthy = false; }, "11101", "WWWWRWR", "alarm"},
+    {"MCP3 glass off", [](Flags& f) { f.MCP3Healthy = false, f.MCP3GlassRemoved = true; }, "11110", "WWWWWRR", "alarm"},
+    {"SD1 in alarm", [](Flags& f) { f.SD1Healthy = false; }, "11101", "WWWWRWR", "alarm"},
+    {"HD1 in alarm", [](Flags& f) { f.HD1Healthy = false; }, "11101", "WWWWRWR", "alarm"},
+    {"SD2 in alarm", [](Flags& f) { f.SD2Healthy = false; }, "11110", "WWWWWRR", "alarm"},
+    {"SD3 in alarm", [](Flags& f) { f.SD3Healthy = false; }, "11110", "WWWWWRR", "alarm"},
+    {"HD2 in alarm", [](Flags& f) { f.HD2Healthy = false; }, "11110", "WWWWWRR", "alarm"},
+    {"fault and fire both remain: the alarm replaces the bleep",
+     [](Flags& f) { f.EOL2Fitted = false, f.MCP1Healthy = false; }, "10101", "WYWYRWR", "bleep,alarm"},
+    {"SD2 removed beside SD3 in alarm", [](Flags& f) { f.SD2Healthy = false, f.SD2Removed = true, f.SD3Healthy = false; },
+     "10110", "WYWYWRR", "bleep,alarm"},
+    {"everything at fault and in fire",
+     [](Flags& f) {
+         f.EOL1Fitted = f.EOL2Fitted = f.EOL3Fitted = false;
+         f.MCP1Healthy = f.MCP3Healthy = false;
+     },
+     "00000", "YYYYRRR", "bleep,alarm"},
+    {"glass flags, lamp test and FaultOn are not read",
+     [](Flags& f) { f.MCP1GlassRemoved = f.MCP3GlassRemoved = true, f.LampTestOn = true, f.FaultOn = true; }, "11111",
+     "WWWWWWW", ""},
+};
+
+// A just-opened panel with the enable key turned ON.
+struct KeyOnPanel : PanelFixture {
+    KeyOnPanel() { panel.flags.EnableKeyOn = true; }
+};
+
+// What the trainee sees of every control.
+struct Look {
+    bool visible;
+    Rgb fill, border, back;
+    QString caption, picture, text;
+    int listIndex;
+    DragMode drag;
+    friend bool operator==(const Look&, const Look&) = default;
+};
+
+std::vector<Look> looks(const Panel& p)
+{
+    std::vector<Look> all;
+    for (int i = 0; i < kControlCount; ++i) {
+        const ControlState& s = p.at(static_cast<Ctl>(i));
+        all.push_back({s.visible, s.fill, s.border, s.back, s.caption, s.picture, s.text, s.listIndex, s.drag});
+    }
+    return all;
+}
+
+// Every control but those named looks the same in both.
+void sameLooksExcept(const std::vector<Look>& before, const std::vector<Look>& after, const std::vector<Ctl>& except)
+{
+    for (int i = 0; i < kControlCount; ++i) {
+        const Ctl c = static_cast<Ctl>(i);
+        if (std::find(except.begin(), except.end(), c) == except.end())
+            QVERIFY2(after[i] == before[i], controlName(c).data());
+    }
+}
+
+QStringList requests(const char* list)
+{
+    return QString::fromLatin1(list).split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+void ledsAre(const Panel& p, const char* leds)
+{
+    for (int i = 0; i < int(std::size(kEvaluatedLeds)); ++i)
+        QCOMPARE(p.at(kEvaluatedLeds[i]).fill, colourOf(leds[i]));
+}
+
+} // namespace
+
+namespace kvr {
+char* toString(const Rgb& c)
+{
+    return qstrdup(QByteArray::number(c.r) + ", " + QByteArray::number(c.g) + ", " + QByteArray::number(c.b));
+}
+} // namespace kvr
+
+class ZonePowerResetTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void evaluation_data();
+    void evaluation();
+    void justOpenedPanelResetChangesNothingVisible();
+    void resetRefused_data();
+    void resetRefused();
+    void unsilencedAlarm_data();
+    void unsilencedAlarm();
+    void repairedFaultBleepPlaysOn();
+    void resetLeavesFaultLedAsAHandlerPaintedIt();
+    void powerCycleWithEverythingOut();
+    void powerButtonWorksWithTheKeyOff();
+    void powerOffWithoutItsBeaconPicture();
+};
+
+void ZonePowerResetTest::evaluation_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("viaReset");
+    for (int i = 0; i < int(std::size(kCases)); ++i) {
+        QTest::addRow("power off and on: %s", kCases[i].name) << i << false;
+        QTest::addRow("Reset: %s", kCases[i].name) << i << true;
+    }
+}
+
+// Power on paints all seven LEDs from the flags; Reset all but the three
+// fault LEDs, which keep what a handler painted. Before Reset every LED and
+// FaultOn show the other value, as device handlers, Mute or a lamp test may
+// have left them (a muted fault that remains is raised again).
+void ZonePowerResetTest::evaluation()
+{
+    QFETCH(int, row);
+    QFETCH(bool, viaReset);
+    const Case& c = kCases[row];
+    KeyOnPanel f;
+    Panel& p = f.panel;
+    c.setup(p.flags);
+    const bool faultExpected = c.leds[3] == 'Y';
+    const bool alarmExpected = c.leds[6] == 'R';
+    if (viaReset) {
+        for (int i = 0; i < int(std::size(kEvaluatedLeds)); ++i)
+            p.at(kEvaluatedLeds[i]).fill = otherColour(i, colourOf(c.leds[i]));
+        p.flags.FaultOn = !faultExpected;
+    } else {
+        p.powerButtonClick();
+        QCOMPARE(f.sound.requests, QStringList{"stop"});
+        f.sound.requests.clear();
+    }
+    const Flags before = p.flags;
+
+    viaReset ? p.resetClick() : p.powerButtonClick();
+
+    QCOMPARE(p.flags.Zone1NoFault, c.results[0] == '1');
+    QCOMPARE(p.flags.Zone2NoFault, c.results[1] == '1');
+    QCOMPARE(p.flags.SounderNoFault, c.results[2] == '1');
+    QCOMPARE(p.flags.Zone1NoFire, c.results[3] == '1');
+    QCOMPARE(p.flags.Zone2NoFire, c.results[4] == '1');
+    QCOMPARE(p.flags.FaultOn, faultExpected);
+    QCOMPARE(p.flags.AlarmOn, alarmExpected);
+    // No other flag changes: no device flag, not the key, not the lamp test.
+    Flags expected = before;
+    expected.Zone1NoFault = p.flags.Zone1NoFault, expected.Zone2NoFault = p.flags.Zone2NoFault;
+    expected.SounderNoFault = p.flags.SounderNoFault;
+    expected.Zone1NoFire = p.flags.Zone1NoFire, expected.Zone2NoFire = p.flags.Zone2NoFire;
+    expected.FaultOn = faultExpected, expected.AlarmOn = alarmExpected, expected.SystemOn = true;
+    QVERIFY(p.flags == expected);
+
+    for (int i = 0; i < int(std::size(kEvaluatedLeds)); ++i) {
+        const Rgb evaluated = colourOf(c.leds[i]);
+        QCOMPARE(p.at(kEvaluatedLeds[i]).fill, viaReset && i < kFaultLedCount ? otherColour(i, evaluated) : evaluated);
+    }
+    QCOMPARE(p.at(Ctl::LEDpower).fill, colour::Green);
+    QCOMPARE(p.at(Ctl::PowerButton).back, colour::Red);
+    QCOMPARE(f.sound.requests, requests(c.sounds));
+    QCOMPARE(p.timers.Timer1, alarmExpected);
+    QCOMPARE(p.at(Ctl::Sound1).border, alarmExpected ? colour::Red : colour::White);
+    QCOMPARE(p.at(Ctl::Sound3).border, alarmExpected ? colour::Red : colour::White);
+    QCOMPARE(p.FlashTicks, std::int64_t(0));
+    QVERIFY(f.reminders.shown.isEmpty());
+}
+
+void ZonePowerResetTest::justOpenedPanelResetChangesNothingVisible()
+{
+    KeyOnPanel f;
+    Panel& p = f.panel;
+    const auto before = looks(p);
+    const Timers timersBefore = p.timers;
+    p.click(Ctl::Reset);
+    QVERIFY(looks(p) == before);
+    QVERIFY(p.timers == timersBefore);
+    QVERIFY(f.sound.requests.isEmpty());
+    QVERIFY(f.reminders.shown.isEmpty());
+    QVERIFY(!p.flags.FaultOn);
+    QVERIFY(!p.flags.AlarmOn);
+}
+
+void ZonePowerResetTest::resetRefused_data()
+{
+    QTest::addColumn<bool>("powered");
+    QTest::addColumn<bool>("keyOn");
+    QTest::addColumn<QString>("reminder");
+    QTest::newRow("panel off, key OFF: the power reminder only") << false << false << qs(text::PowerOff);
+    QTest::newRow("panel off, key ON") << false << true << qs(text::PowerOff);
+    QTest::newRow("key OFF") << true << false << qs(text::KeyOff);
+}
+
+void ZonePowerResetTest::resetRefused()
+{
+    QFETCH(bool, powered);
+    QFETCH(bool, keyOn);
+    QFETCH(QString, reminder);
+    PanelFixture f;
+    Panel& p = f.panel;
+    p.flags.SystemOn = powered;
+    p.flags.EnableKeyOn = keyOn;
+    p.flags.MCP1Healthy = false; // causes that an evaluation would raise
+    p.flags.EOL3Fitted = false;
+    const Flags before = p.flags;
+    const auto looksBefore = looks(p);
+    p.click(Ctl::Reset);
+    QCOMPARE(f.reminders.shown, QStringList{reminder});
+    QVERIFY(p.flags == before);
+    QVERIFY(looks(p) == looksBefore);
+    QVERIFY(!p.timers.Timer1);
+    QVERIFY(f.sound.requests.isEmpty());
+}
+
+void ZonePowerResetTest::unsilencedAlarm_data()
+{
+    QTest::addColumn<bool>("viaReset");
+    QTest::newRow("Reset raises it again") << true;
+    QTest::newRow("power off and on clears it") << false;
+}
+
+// After Evacuate, with every device healthy: the alarm sounds, AlarmOn is
+// true, the flashing runs and has just shown its unlit phase.
+void ZonePowerResetTest::unsilencedAlarm()
+{
+    QFETCH(bool, viaReset);
+    KeyOnPanel f;
+    Panel& p = f.panel;
+    p.flags.AlarmOn = true;
+    p.at(Ctl::LEDEvacuation).fill = colour::Red;
+    p.timers.Timer1 = true;
+    f.sound.requests = {"alarm"};
+    p.timer1Tick();
+    p.timer1Tick();
+    QCOMPARE(p.at(Ctl::Sound1).border, colour::White);
+
+    if (viaReset) {
+        p.resetClick();
+        QCOMPARE(f.sound.requests, (QStringList{"alarm", "alarm"})); // from its beginning again
+        QCOMPARE(p.at(Ctl::LEDEvacuation).fill, colour::Red);
+        QCOMPARE(p.at(Ctl::Sound1).border, colour::Red); // at once, before the next tick
+        QCOMPARE(p.at(Ctl::Sound3).border, colour::Red);
+        QVERIFY(p.timers.Timer1);
+        QCOMPARE(p.FlashTicks, std::int64_t(2)); // the flashing goes on, its count untouched
+        QVERIFY(p.flags.AlarmOn);
+    } else {
+        p.powerButtonClick();
+        p.powerButtonClick();
+        QCOMPARE(f.sound.requests, (QStringList{"alarm", "stop"}));
+        QCOMPARE(p.at(Ctl::LEDEvacuation).fill, colour::White);
+        QCOMPARE(p.at(Ctl::Sound1).border, colour::White);
+        QVERIFY(!p.timers.Timer1);
+        QVERIFY(!p.flags.AlarmOn);
+    }
+    QCOMPARE(p.at(Ctl::LEDfire1).fill, colour::White);
+    QCOMPARE(p.at(Ctl::LEDfire2).fill, colour::White);
+    QCOMPARE(p.at(Ctl::LEDcommonfault).fill, colour::White);
+    QVERIFY(!p.flags.FaultOn);
+}
+
+// A fault repaired while its bleep plays, never muted: Reset clears the fault
+// but asks for no stop, so the bleep plays on.
+void ZonePowerResetTest::repairedFaultBleepPlaysOn()
+{
+    KeyOnPanel f;
+    Panel& p = f.panel;
+    p.flags.EOL1Fitted = false;
+    p.resetClick();
+    QCOMPARE(f.sound.requests, QStringList{"bleep"});
+    QVERIFY(p.flags.FaultOn);
+
+    p.flags.EOL1Fitted = true; // the spare unit fitted
+    p.resetClick();
+    QCOMPARE(f.sound.requests, QStringList{"bleep"});
+    QCOMPARE(f.sound.playing(), QStringLiteral("bleep"));
+    QCOMPARE(p.at(Ctl::LEDcommonfault).fill, colour::White);
+    QVERIFY(!p.flags.FaultOn);
+}
+
+// The heat head of zone 1 refitted while its smoke head is still off: the
+// refit painted LEDfault1 white. Reset keeps it white although the zone is at
+// fault; a power cycle paints it yellow.
+void ZonePowerResetTest::resetLeavesFaultLedAsAHandlerPaintedIt()
+{
+    KeyOnPanel f;
+    Panel& p = f.panel;
+    p.flags.SD1Healthy = false;
+    p.flags.SD1Removed = true;
+    p.at(Ctl::LEDfault1).fill = colour::White;
+    p.at(Ctl::LEDcommonfault).fill = colour::Yellow;
+    p.flags.FaultOn = false; // muted
+
+    p.resetClick();
+    QCOMPARE(p.at(Ctl::LEDfault1).fill, colour::White);
+    QCOMPARE(p.at(Ctl::LEDcommonfault).fill, colour::Yellow);
+    QVERIFY(p.flags.FaultOn);
+    QCOMPARE(f.sound.requests, QStringList{"bleep"});
+
+    p.powerButtonClick();
+    p.powerButtonClick();
+    QCOMPARE(p.at(Ctl::LEDfault1).fill, colour::Yellow);
+    QCOMPARE(f.sound.requests, (QStringList{"bleep", "stop", "bleep"}));
+}
+
+// Power off during an alarm and a fault, with tools, keys, a chosen exercise
+// and a lamp test out; then power on.
+void ZonePowerResetTest::powerCycleWithEverythingOut()
+{
+    KeyOnPanel f;
+    Panel& p = f.panel;
+    p.flags.MCP1Healthy = false;
+    p.flags.EOL2Fitted = false;
+    p.flags.SD3Healthy = false;
+    p.flags.SD3Removed = true;
+    p.flags.MCP2GlassRemoved = true;
+    p.resetClick();
+    for (int i = 0; i < 3; ++i)
+        p.timer1Tick(); // the lit phase shows
+    QCOMPARE(p.at(Ctl::Beacon1).picture, QStringLiteral("Beacon3.jpg"));
+
+    p.flags.LampTestOn = true;
+    p.members.CountDown3 = kTrue16;
+    p.members.AlarmTime3 = 4321;
+    p.timers.Timer3 = true;
+    const Ctl out[] = {Ctl::Spray1, Ctl::Spray2, Ctl::Spray3, Ctl::HDTester1, Ctl::HDTester2,
+                       Ctl::SprayLine1, Ctl::SprayLine2, Ctl::SprayLine3, Ctl::SprayLine4, Ctl::SprayLine5,
+                       Ctl::SprayLine6, Ctl::GetSpray, Ctl::GetHDTester, Ctl::GetTestKey, Ctl::TestMCP,
+                       Ctl::TestSD, Ctl::TestHD};
+    const Ctl tray[] = {Ctl::SpareSD, Ctl::SpareHD, Ctl::SpareGlass, Ctl::SpareEOL, Ctl::Material, Ctl::Tests};
+    for (Ctl c : out)
+        p.at(c).visible = true;
+    for (Ctl c : {Ctl::TestKey1, Ctl::TestKey2, Ctl::TestKey11, Ctl::TestKey33})
+        p.at(c).visible = true;
+    p.at(Ctl::Light3).visible = false;
+    p.at(Ctl::Light1).back = colour::Red;
+    p.at(Ctl::MCP3).drag = DragMode::Draggable;
+    p.at(Ctl::MCP1).picture = QStringLiteral("BMCP1.jpg");
+    p.at(Ctl::GetSpray).caption = QStringLiteral("Get the spray");
+    p.at(Ctl::Tests).listIndex = 4;
+    p.at(Ctl::Tests).text = QStringLiteral("the chosen exercise");
+    p.at(Ctl::TestSD).listIndex = 2;
+    p.at(Ctl::Ins1).caption = QStringLiteral("the exercise's instruction");
+    f.sound.requests.clear();
+    f.pictures.loads.clear();
+    const Flags before = p.flags;
+    const auto poweredLooks = looks(p);
+
+    p.click(Ctl::PowerButton);
+
+    QCOMPARE(f.sound.requests, QStringList{"stop"});
+    Flags expected = before;
+    expected.SystemOn = false, expected.AlarmOn = false; // FaultOn, the key and the lamp test stay
+    QVERIFY(p.flags == expected);
+    QCOMPARE(p.at(Ctl::PowerButton).back, colour::Green);
+    for (Ctl led : kAllLeds)
+        QCOMPARE(p.at(led).fill, colour::White);
+    QCOMPARE(p.at(Ctl::Sound1).border, colour::White);
+    QCOMPARE(p.at(Ctl::Sound3).border, colour::White);
+    QCOMPARE(f.pictures.loads, (QStringList{"Beacon1.jpg", "Beacon1.jpg"}));
+    QCOMPARE(p.at(Ctl::Beacon1).picture, QStringLiteral("Beacon1.jpg"));
+    QCOMPARE(p.at(Ctl::Beacon2).picture, QStringLiteral("Beacon1.jpg"));
+    QVERIFY(p.at(Ctl::Ins1).visible);
+    QCOMPARE(p.at(Ctl::Ins1).caption, qs(text::PoweredOffInstruction));
+    for (Ctl c : out)
+        QVERIFY2(!p.at(c).visible, controlName(c).data());
+    for (Ctl c : tray)
+        QVERIFY2(!p.at(c).visible, controlName(c).data());
+    QCOMPARE(p.at(Ctl::GetSpray).caption, QStringLiteral("Get the spray"));
+    QCOMPARE(p.at(Ctl::Tests).listIndex, 4);
+    QCOMPARE(p.at(Ctl::TestSD).listIndex, 2);
+    QVERIFY(!p.timers.Timer1);
+    QVERIFY(p.timers.Timer2);
+    QVERIFY(!p.timers.Timer3); // the lamp test never ends by itself now
+    QCOMPARE(p.members.CountDown3, kTrue16);
+    QCOMPARE(p.members.AlarmTime3, 4321);
+    QCOMPARE(p.FlashTicks, std::int64_t(3));
+    QVERIFY(f.reminders.shown.isEmpty());
+    // Everything else stays: test keys, detector LEDs, drag modes, device pictures.
+    std::vector<Ctl> changed{std::begin(kAllLeds), std::end(kAllLeds)};
+    changed.insert(changed.end(), std::begin(out), std::end(out));
+    changed.insert(changed.end(), std::begin(tray), std::end(tray));
+    changed.insert(changed.end(), {Ctl::PowerButton, Ctl::Sound1, Ctl::Sound3, Ctl::Beacon1, Ctl::Beacon2, Ctl::Ins1});
+    sameLooksExcept(poweredLooks, looks(p), changed);
+    const auto offLooks = looks(p);
+
+    f.sound.requests.clear();
+    f.pictures.loads.clear();
+    p.click(Ctl::PowerButton);
+
+    // The fault bleep, then the alarm in its place: MCP1 is still broken.
+    QCOMPARE(f.sound.requests, (QStringList{"bleep", "alarm"}));
+    QVERIFY(p.flags.SystemOn);
+    QVERIFY(p.flags.AlarmOn);
+    QVERIFY(p.flags.FaultOn);
+    QCOMPARE(p.at(Ctl::PowerButton).back, colour::Red);
+    QCOMPARE(p.at(Ctl::LEDpower).fill, colour::Green);
+    ledsAre(p, "WYWYRWR");
+    QVERIFY(p.timers.Timer1);
+    QCOMPARE(p.at(Ctl::Sound1).border, colour::Red);
+    QCOMPARE(p.at(Ctl::Sound3).border, colour::Red);
+    QVERIFY(f.pictures.loads.isEmpty()); // the beacons wait for the next tick
+    QCOMPARE(p.at(Ctl::Ins1).caption, qs(text::ChoicePrompt));
+    for (Ctl c : tray)
+        QVERIFY2(p.at(c).visible, controlName(c).data());
+    QVERIFY(!p.timers.Timer3);
+    QVERIFY(p.flags.LampTestOn);
+    QCOMPARE(p.members.CountDown3, kTrue16);
+    // No selector, Get button, tool or jet comes back; the chosen exercise,
+    // the keys and every picture stay as power off left them.
+    changed.assign(std::begin(kAllLeds), std::end(kAllLeds));
+    changed.insert(changed.end(), std::begin(tray), std::end(tray));
+    changed.insert(changed.end(), {Ctl::PowerButton, Ctl::Sound1, Ctl::Sound3, Ctl::Ins1});
+    sameLooksExcept(offLooks, looks(p), changed);
+    QCOMPARE(p.at(Ctl::Tests).listIndex, 4);
+    QCOMPARE(p.at(Ctl::Tests).text, QStringLiteral("the chosen exercise"));
+}
+
+void ZonePowerResetTest::powerButtonWorksWithTheKeyOff()
+{
+    PanelFixture f;
+    Panel& p = f.panel;
+    QVERIFY(!p.flags.EnableKeyOn);
+    p.flags.EOL3Fitted = false;
+    p.flags.HD2Healthy = false;
+    p.click(Ctl::PowerButton);
+    QVERIFY(!p.flags.SystemOn);
+    p.click(Ctl::PowerButton);
+    QVERIFY(f.reminders.shown.isEmpty());
+    QVERIFY(p.flags.SystemOn);
+    QVERIFY(!p.flags.EnableKeyOn);
+    ledsAre(p, "WWYYWRR");
+    QCOMPARE(f.sound.requests, (QStringList{"stop", "bleep", "alarm"}));
+}
+
+// Power off goes on with its other steps when Beacon1.jpg cannot be read; the
+// beacons keep what they show.
+void ZonePowerResetTest::powerOffWithoutItsBeaconPicture()
+{
+    PanelFixture f;
+    Panel& p = f.panel;
+    p.timers.Timer1 = true;
+    p.timer1Tick();
+    f.pictures.missing.insert(QStringLiteral("Beacon1.jpg"));
+    p.powerButtonClick();
+    QCOMPARE(f.pictures.loads.mid(2), (QStringList{"Beacon1.jpg", "Beacon1.jpg"}));
+    QCOMPARE(p.at(Ctl::Beacon1).picture, QStringLiteral("Beacon3.jpg"));
+    QCOMPARE(p.at(Ctl::Beacon2).picture, QStringLiteral("Beacon3.jpg"));
+    QCOMPARE(p.at(Ctl::Ins1).caption, qs(text::PoweredOffInstruction));
+    QVERIFY(!p.at(Ctl::SpareSD).visible);
+    QVERIFY(!p.flags.SystemOn);
+    QCOMPARE(p.at(Ctl::LEDpower).fill, colour::White);
+    QVERIFY(!p.at(Ctl::Tests).visible);
+    QVERIFY(!p.timers.Timer3);
+}
+
+QTEST_GUILESS_MAIN(ZonePowerResetTest)
+#include "zone_power_reset_test.moc"
