@@ -2,6 +2,7 @@
 
 #include <QAudioDevice>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
 
@@ -32,8 +33,23 @@ void SilenceNotice::beforeSound()
     write_("kvr01: no audio output device was found; the panel runs without sound.");
 }
 
-QtSoundChannel::QtSoundChannel(QString assetFolder, SilenceNotice& notice)
-    : folder_(std::move(assetFolder)), notice_(notice)
+void QtSoundChannel::reportOnStandardError(const QString& message)
+{
+    std::fprintf(stderr, "kvr01: %s\n", qPrintable(message));
+}
+
+void QtSoundChannel::reportOnce(const QString& path, const char* why)
+{
+    if (reported_.contains(path) || !report_)
+        return;
+    reported_.insert(path);
+    report_(QStringLiteral("The sound \"%1\" could not be played (%2); the panel's own default sound plays "
+                           "in its place.")
+                .arg(QDir::toNativeSeparators(path), QString::fromLatin1(why)));
+}
+
+QtSoundChannel::QtSoundChannel(QString assetFolder, SilenceNotice& notice, Reporter report)
+    : folder_(std::move(assetFolder)), notice_(notice), report_(std::move(report))
 {
     const std::pair<QSoundEffect*, QString> effects[] = {{&alarm_, QStringLiteral("Alarm2.wav")},
                                                          {&bleep_, QStringLiteral("EOLBleeping.wav")}};
@@ -50,11 +66,25 @@ QtSoundChannel::QtSoundChannel(QString assetFolder, SilenceNotice& notice)
     }
 }
 
+namespace {
+// Whether a file begins as a RIFF WAVE sound does. Qt finds out about other
+// files only when it has tried to read them, and about some (an empty file)
+// never.
+bool looksLikeWave(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(12);
+    return file.size() > 44 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
+}
+} // namespace
+
 QUrl QtSoundChannel::sourceFor(const QString& fileName) const
 {
     const QString path = QDir(folder_).filePath(fileName);
     const QUrl file = QUrl::fromLocalFile(path);
-    if (!QFileInfo(path).isFile() || unplayable_.contains(file))
+    if (!QFileInfo(path).isFile() || unplayable_.contains(file) || !looksLikeWave(path))
         return kDefaultSoundUrl;
     return file;
 }
@@ -64,6 +94,7 @@ void QtSoundChannel::fallBackIfUnplayable(QSoundEffect& effect)
     if (effect.status() == QSoundEffect::Ready || effect.source() == kDefaultSoundUrl)
         return;
     unplayable_.insert(effect.source());
+    reportOnce(effect.source().toLocalFile(), "it is not a sound this program can play");
     effect.setSource(kDefaultSoundUrl);
     if (wanted_ == &effect)
         effect.play();
@@ -75,6 +106,11 @@ void QtSoundChannel::start(QSoundEffect& effect, const QString& fileName)
     QSoundEffect& other = &effect == &alarm_ ? bleep_ : alarm_;
     other.stop();
     wanted_ = &effect;
+    const QString path = QDir(folder_).filePath(fileName);
+    if (!QFileInfo(path).isFile())
+        reportOnce(path, "the file does not exist");
+    else if (!looksLikeWave(path))
+        reportOnce(path, "it is not a sound this program can play");
     effect.setSource(sourceFor(fileName)); // does nothing when it is the same
     // A sound started again begins from its start.
     effect.stop();

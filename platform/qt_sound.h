@@ -44,7 +44,13 @@ extern const QUrl kLampTestBleepUrl;
 // sound in its place, looping like the sound it stands for.
 class QtSoundChannel final : public SoundChannel {
 public:
-    explicit QtSoundChannel(QString assetFolder, SilenceNotice& notice = SilenceNotice::program());
+    // Tells of a sound file that is missing or cannot be played, once per
+    // file and run; the program's writes to standard error.
+    using Reporter = std::function<void(const QString& message)>;
+    static void reportOnStandardError(const QString& message);
+
+    explicit QtSoundChannel(QString assetFolder, SilenceNotice& notice = SilenceNotice::program(),
+                            Reporter report = &QtSoundChannel::reportOnStandardError);
 
     void startAlarm() override;
     void startFaultBleep() override;
@@ -58,6 +64,7 @@ private:
     void start(QSoundEffect& effect, const QString& fileName);
     QUrl sourceFor(const QString& fileName) const;
     void fallBackIfUnplayable(QSoundEffect& effect);
+    void reportOnce(const QString& path, const char* why);
 
     QString folder_;
     SilenceNotice& notice_;
@@ -67,6 +74,8 @@ private:
     QSoundEffect* wanted_ = nullptr;
     // Files found present but not playable: the default sound stands in.
     QSet<QUrl> unplayable_;
+    Reporter report_;
+    QSet<QString> reported_;
 };
 
 // The lamp-test bleep: the stored sound, played once.

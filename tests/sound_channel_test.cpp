@@ -80,6 +80,8 @@ private slots:
     void oneSoundAtATime();
     void unplayableFilePlaysTheDefaultSound();
     void unplayableFileStoppedBeforeItsErrorStaysSilent();
+    void badSoundFileReportedOnceWithItsPath_data();
+    void badSoundFileReportedOnceWithItsPath();
     void silentMachineSaysSoOnce_data();
     void silentMachineSaysSoOnce();
     void lampTestBleepPlaysOnce();
@@ -199,6 +201,46 @@ void SoundChannelTest::unplayableFileStoppedBeforeItsErrorStaysSilent()
     QTest::qWait(50);
     QVERIFY(!channel.bleepEffect().isPlaying());
     QVERIFY(!channel.alarmEffect().isPlaying());
+}
+
+void SoundChannelTest::badSoundFileReportedOnceWithItsPath_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("damage"); // 0 missing, 1 empty, 2 not a sound
+    for (const QString& file : {kAlarm, kBleep}) {
+        QTest::newRow(qPrintable(file + " missing")) << file << 0;
+        QTest::newRow(qPrintable(file + " empty")) << file << 1;
+        QTest::newRow(qPrintable(file + " not a sound")) << file << 2;
+    }
+}
+
+void SoundChannelTest::badSoundFileReportedOnceWithItsPath()
+{
+    QFETCH(QString, file);
+    QFETCH(int, damage);
+    SoundFolder folder;
+    const QString other = file == kAlarm ? kBleep : kAlarm;
+    QVERIFY(folder.put(other));
+    if (damage == 1)
+        QVERIFY(folder.write(file, QByteArray()));
+    if (damage == 2)
+        QVERIFY(folder.write(file, QByteArray("GIF89a this is a picture, not a sound")));
+    QStringList reports;
+    QtSoundChannel channel(folder.dir.path(), quiet_, [&](const QString& m) { reports << m; });
+    const QSoundEffect& effect = file == kAlarm ? channel.alarmEffect() : channel.bleepEffect();
+    for (int i = 0; i < 3; ++i) {
+        file == kAlarm ? channel.startAlarm() : channel.startFaultBleep();
+        QTRY_COMPARE(effect.source(), kDefaultSoundUrl);
+        channel.startAlarm();
+        channel.startFaultBleep();
+    }
+    QTRY_COMPARE(reports.size(), 1);
+    QTest::qWait(50);
+    QCOMPARE(reports.size(), 1);
+    QVERIFY2(reports.first().contains(QDir::toNativeSeparators(folder.dir.filePath(file))), qPrintable(reports.first()));
+    // The good one is never reported and plays its own file.
+    const QSoundEffect& good = file == kAlarm ? channel.bleepEffect() : channel.alarmEffect();
+    QCOMPARE(good.source(), folder.url(other));
 }
 
 void SoundChannelTest::silentMachineSaysSoOnce_data()
