@@ -8,6 +8,7 @@
 #include "platform/reminders.h"
 #include "platform/sound.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QImage>
 #include <QSet>
@@ -15,6 +16,14 @@
 
 #include <functional>
 #include <memory>
+
+namespace kvr {
+// How QtTest prints a colour that differs.
+inline char* toString(const Rgb& c)
+{
+    return qstrdup(QByteArray::number(c.r) + ", " + QByteArray::number(c.g) + ", " + QByteArray::number(c.b));
+}
+} // namespace kvr
 
 namespace kvr::test {
 

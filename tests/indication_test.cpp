@@ -10,13 +10,6 @@
 using namespace kvr;
 using kvr::test::PanelFixture;
 
-namespace kvr {
-char* toString(const Rgb& c)
-{
-    return qstrdup(QByteArray::number(c.r) + ", " + QByteArray::number(c.g) + ", " + QByteArray::number(c.b));
-}
-} // namespace kvr
-
 namespace {
 
 // Ticks the flash timer as the window does, while it is enabled; returns how

@@ -132,13 +132,6 @@ void ledsAre(const Panel& p, const char* leds)
 
 } // namespace
 
-namespace kvr {
-char* toString(const Rgb& c)
-{
-    return qstrdup(QByteArray::number(c.r) + ", " + QByteArray::number(c.g) + ", " + QByteArray::number(c.b));
-}
-} // namespace kvr
-
 class ZonePowerResetTest : public QObject {
     Q_OBJECT
 

@@ -16,6 +16,16 @@ void Panel::paintRings(Rgb c)
     at(Ctl::Sound3).border = c;
 }
 
+void Panel::stopFlashing()
+{
+    paintRings(colour::White);
+    for (Ctl jet : {Ctl::SprayLine1, Ctl::SprayLine2, Ctl::SprayLine3, Ctl::SprayLine4, Ctl::SprayLine5, Ctl::SprayLine6})
+        showControl(jet, false);
+    timers.Timer1 = false;
+    loadPicture(Ctl::Beacon1, "Beacon1.jpg");
+    loadPicture(Ctl::Beacon2, "Beacon1.jpg");
+}
+
 void Panel::timer1Tick()
 {
     ++FlashTicks;

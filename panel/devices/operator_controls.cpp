@@ -32,12 +32,7 @@ void Panel::silenceClick()
         flags.AlarmOn = false;
     }
     // The flashing stops whether or not the sound did.
-    paintRings(colour::White);
-    for (Ctl jet : {Ctl::SprayLine1, Ctl::SprayLine2, Ctl::SprayLine3, Ctl::SprayLine4, Ctl::SprayLine5, Ctl::SprayLine6})
-        showControl(jet, false);
-    timers.Timer1 = false;
-    loadPicture(Ctl::Beacon1, "Beacon1.jpg");
-    loadPicture(Ctl::Beacon2, "Beacon1.jpg");
+    stopFlashing();
 }
 
 void Panel::muteClick()

@@ -144,6 +144,8 @@ private:
     void powerOn();
     void powerOff();
     void paintRings(Rgb colour);
+    // Rings white, spray jets hidden, Timer1 off, both beacons unlit.
+    void stopFlashing();
     void fillGuide();
     void showControl(Ctl c, bool shown) { at(c).visible = shown; }
     void reminder(std::string_view text);

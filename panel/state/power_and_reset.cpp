@@ -81,12 +81,7 @@ void Panel::powerOff()
     at(Ctl::PowerButton).back = colour::Green;
     stopSound();
     flags.AlarmOn = false;
-    paintRings(colour::White);
-    for (Ctl jet : {Ctl::SprayLine1, Ctl::SprayLine2, Ctl::SprayLine3, Ctl::SprayLine4, Ctl::SprayLine5, Ctl::SprayLine6})
-        showControl(jet, false);
-    timers.Timer1 = false;
-    loadPicture(Ctl::Beacon1, "Beacon1.jpg");
-    loadPicture(Ctl::Beacon2, "Beacon1.jpg");
+    stopFlashing(); // rings, spray jets, Timer1, beacons, in that order
     showControl(Ctl::Ins1, true);
     at(Ctl::Ins1).caption = qs(text::PoweredOffInstruction);
     for (Ctl c : {Ctl::SpareSD, Ctl::SpareHD, Ctl::SpareGlass, Ctl::SpareEOL,
