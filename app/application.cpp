@@ -4,6 +4,7 @@
 #include "panel/window/panel_window.h"
 #include "platform/drag_layer.h"
 #include "platform/folder_pictures.h"
+#include "platform/fonts.h"
 #include "platform/message_boxes.h"
 #include "platform/qt_sound.h"
 #include "platform/system_clock.h"
@@ -29,6 +30,9 @@ Application::Application(const QString& assetFolder)
     : services_(std::make_unique<Services>(assetFolder))
 {
     start_ = std::make_unique<StartWindow>([this] { openPanel(); });
+    // While the start window waits for its first click, the panel window's
+    // fonts load, so that opening it does not wait for them.
+    start_->setAfterFirstPaint([] { loadFonts(PanelWindow::fontUses()); });
 }
 
 Application::~Application()
@@ -41,6 +45,7 @@ Application::~Application()
 void Application::start()
 {
     start_->showMaximized();
+    start_->prepareFirstPaint();
 }
 
 void Application::openPanel()

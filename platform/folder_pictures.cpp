@@ -34,15 +34,25 @@ QString FolderPictures::pathOf(const QString& fileName) const
 std::optional<QImage> FolderPictures::load(const QString& fileName)
 {
     const QString path = pathOf(fileName);
+    const QFileInfo file(path);
+    const qint64 size = file.isFile() ? file.size() : -1;
+    const QDateTime modified = file.isFile() ? file.lastModified() : QDateTime();
+    const auto known = decoded_.constFind(path);
+    if (known != decoded_.cend() && size >= 0 && known->size == size && known->modified == modified)
+        return known->image;
+    decoded_.remove(path);
+
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     QImage image = reader.read();
-    if (!image.isNull())
+    if (!image.isNull()) {
+        decoded_.insert(path, Decoded{image, size, modified});
         return image;
+    }
 
     if (!reported_.contains(path)) {
         reported_.insert(path);
-        const QString why = QFileInfo::exists(path) ? reader.errorString() : QStringLiteral("the file does not exist");
+        const QString why = file.exists() ? reader.errorString() : QStringLiteral("the file does not exist");
         const QString message = QStringLiteral("The picture \"%1\" could not be loaded (%2). "
                                                "The panel goes on without it.")
                                     .arg(QDir::toNativeSeparators(path), why);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
+
+#include <vector>
 
 namespace kvr {
 
@@ -13,5 +16,21 @@ void installFontSubstitutions();
 // points, sized in pixels at 96 dots per inch so the layout does not depend on
 // the screen's reported density.
 QFont panelFont(const char* family, double points, bool bold = false, bool italic = false);
+
+// A font a window draws in, with a text it draws in it.
+struct FontUse {
+    const char* family; // as for panelFont
+    double points;
+    bool bold = false;
+    bool italic = false;
+    QString sample;
+};
+
+// The first text drawn in a font waits for the font's files to be found and
+// opened and for its glyphs to be drawn. This does that now for the fonts
+// given, on the calling thread (each thread loads fonts for itself), drawing
+// each sample once off screen, so that a window that draws them later does
+// not wait for them.
+void loadFonts(const std::vector<FontUse>& fonts);
 
 } // namespace kvr

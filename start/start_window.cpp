@@ -6,11 +6,14 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QLabel>
+#include <QFontMetrics>
+#include <QImageReader>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 
 #include <array>
+#include <future>
 #include <utility>
 
 namespace kvr {
@@ -111,24 +114,209 @@ QFont rowFont(const Row& row)
     return panelFont(row.font.family, row.font.points, row.font.bold, row.font.italic);
 }
 
-// The part of `picture` that covers `size` when scaled to fill it, keeping its
-// proportions: its middle.
-QPixmap coverFace(const QPixmap& picture, QSize size)
+int labelFlags(const Row& row)
 {
-    if (picture.isNull() || size.isEmpty())
-        return {};
-    const QPixmap scaled = picture.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    return scaled.copy((scaled.width() - size.width()) / 2, (scaled.height() - size.height()) / 2,
-                       size.width(), size.height());
+    return Qt::AlignLeft | Qt::AlignTop | (row.wraps ? Qt::TextWordWrap : (Qt::TextSingleLine | Qt::TextDontClip));
 }
+
+// The face of a button: its inside, within the bevel.
+QSize faceSize(const Row& row)
+{
+    return pixelRect(row).adjusted(2, 2, -2, -2).size();
+}
+
+// Decodes a stored picture as `reader` is set up, on a worker thread.
+std::future<QImage> decodeLater(const char* path, std::function<void(QImageReader&)> setUp = {})
+{
+    return std::async(std::launch::async, [path, setUp = std::move(setUp)] {
+        QImageReader reader(QString::fromLatin1(path));
+        if (setUp)
+            setUp(reader);
+        return reader.read();
+    });
+}
+
+// The part of a picture that covers `size` when scaled to fill it, keeping
+// its proportions (its middle), decoded at that size.
+std::future<QImage> coverFaceLater(const char* path, QSize size)
+{
+    return decodeLater(path, [size](QImageReader& reader) {
+        const QSize whole = reader.size();
+        if (!whole.isValid() || size.isEmpty())
+            return;
+        const QSize scaled = whole.scaled(size, Qt::KeepAspectRatioByExpanding);
+        reader.setScaledSize(scaled);
+        reader.setScaledClipRect(QRect(QPoint((scaled.width() - size.width()) / 2, (scaled.height() - size.height()) / 2), size));
+    });
+}
+
+const Row& rowNamed(const char* name)
+{
+    for (const Row& row : kLayout)
+        if (qstrcmp(row.name, name) == 0)
+            return row;
+    qFatal("no row %s", name);
+}
+
+// Where a label may paint: its box and its text as laid out (a label draws
+// past its box), with room for glyphs that reach past their advance.
+QRect labelExtent(const Row& row)
+{
+    const QFontMetrics fm(rowFont(row));
+    const QRect r = pixelRect(row);
+    const int margin = fm.height() / 2 + 2;
+    return (r | fm.boundingRect(r, labelFlags(row), QString::fromLatin1(row.text))).adjusted(-margin, -margin, margin, margin);
+}
+
+void paintLabel(QPainter& p, const Row& row)
+{
+    p.setPen(toQColor(row.colour));
+    p.setFont(rowFont(row));
+    p.drawText(pixelRect(row), labelFlags(row), QString::fromLatin1(row.text));
+}
+
+} // namespace
+
+// What the window paints behind its widgets: the background picture from the
+// corner, the face colour where it does not reach, and the labels.
+struct StartBackdrop {
+    // From the window's corner: the picture and every label but the blinking
+    // one. Outside it the window shows the face colour alone.
+    QImage still;
+    // The blinking label's place, and that part of `still` with it.
+    QRect blinkRect;
+    QImage blinkShown;
+};
+
+// The window's pictures, and its backdrop with the labels drawn in. They are
+// made on worker threads while the window is made and shown, the fonts
+// loaded and the text drawn there too; whatever draws one first waits for it.
+class StartPictures {
+public:
+    explicit StartPictures(QColor face)
+        : backdrop_(backdropLater(face)),
+          seaCorner_(decodeLater(kSeaPicture, [](QImageReader& reader) { reader.setClipRect(QRect(QPoint(0, 0), largestBox())); })),
+          face_(coverFaceLater(kSeaPicture, faceSize(rowNamed("OpenKVR01")))),
+          pressedFace_(coverFaceLater(kPressedFacePicture, faceSize(rowNamed("OpenKVR01"))))
+    {
+    }
+
+    // Everything made and ready to draw.
+    void wait()
+    {
+        backdrop();
+        seaCorner();
+        face(false);
+        face(true);
+    }
+
+    const StartBackdrop& backdrop()
+    {
+        if (backdrop_.valid())
+            backdropReady_ = backdrop_.get();
+        return backdropReady_;
+    }
+    // The sea picture's top-left corner, as large as the largest box.
+    const QPixmap& seaCorner() { return seaCorner_.get(); }
+    const QPixmap& face(bool pressed) { return pressed ? pressedFace_.get() : face_.get(); }
+
+private:
+    static QSize largestBox()
+    {
+        QSize size;
+        for (const Row& row : kLayout)
+            if (row.kind == Kind::Picture)
+                size = size.expandedTo(pixelRect(row).size());
+        return size;
+    }
+
+    static std::future<StartBackdrop> backdropLater(QColor face)
+    {
+        // The picture decodes on one thread while the fonts load on another.
+        return std::async(std::launch::async, [face, picture = decodeLater(kBackgroundPicture)]() mutable {
+            StartBackdrop b;
+            QRect covered;
+            for (const Row& row : kLayout) {
+                if (row.kind != Kind::Label)
+                    continue;
+                const QRect extent = labelExtent(row);
+                covered |= extent;
+                if (qstrcmp(row.name, kBlinkingLabel) == 0)
+                    b.blinkRect = extent;
+            }
+            const QImage background = picture.get();
+            covered |= background.rect();
+            covered &= QRect(0, 0, covered.right() + 1, covered.bottom() + 1); // from the window's corner
+            b.still = QImage(covered.size(), QImage::Format_RGB32);
+            b.still.fill(face);
+            QPainter p(&b.still);
+            p.drawImage(0, 0, background);
+            for (const Row& row : kLayout)
+                if (row.kind == Kind::Label && qstrcmp(row.name, kBlinkingLabel) != 0)
+                    paintLabel(p, row);
+            p.end();
+            b.blinkRect &= b.still.rect();
+            b.blinkShown = b.still.copy(b.blinkRect);
+            QPainter blink(&b.blinkShown);
+            blink.translate(-b.blinkRect.topLeft());
+            paintLabel(blink, rowNamed(kBlinkingLabel));
+            return b;
+        });
+    }
+
+    template <class Picture>
+    class Later {
+    public:
+        explicit Later(std::future<QImage> job) : job_(std::move(job)) {}
+        const Picture& get()
+        {
+            if (job_.valid())
+                picture_ = Picture::fromImage(job_.get());
+            return picture_;
+        }
+
+    private:
+        std::future<QImage> job_;
+        Picture picture_;
+    };
+
+    std::future<StartBackdrop> backdrop_;
+    StartBackdrop backdropReady_;
+    Later<QPixmap> seaCorner_;
+    Later<QPixmap> face_;
+    Later<QPixmap> pressedFace_;
+};
+
+namespace {
+
+// A picture box: the sea picture's top-left corner, cut to its size.
+class SeaCorner : public QWidget {
+public:
+    SeaCorner(const Row& row, StartPictures& pictures, QWidget* parent)
+        : QWidget(parent), pictures_(pictures)
+    {
+        setObjectName(QString::fromLatin1(row.name));
+        setGeometry(pixelRect(row));
+        setCursor(Qt::ArrowCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.drawPixmap(QPoint(0, 0), pictures_.seaCorner(), rect());
+    }
+
+private:
+    StartPictures& pictures_;
+};
 
 // A command button with a coloured face, and optionally a picture face that
 // changes while the mouse button holds it down.
 class StartButton : public QAbstractButton {
 public:
-    StartButton(const Row& row, QPixmap face, QPixmap pressedFace, QWidget* parent)
-        : QAbstractButton(parent), back_(toQColor(row.colour)), face_(std::move(face)),
-          pressedFace_(std::move(pressedFace))
+    StartButton(const Row& row, StartPictures* faces, QWidget* parent)
+        : QAbstractButton(parent), back_(toQColor(row.colour)), faces_(faces)
     {
         setObjectName(QString::fromLatin1(row.name));
         setText(QString::fromLatin1(row.text));
@@ -144,32 +332,22 @@ public:
     QSize sizeHint() const override { return size(); }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QAbstractButton::resizeEvent(event);
-        const QSize inner = rect().adjusted(2, 2, -2, -2).size();
-        scaledFace_ = coverFace(face_, inner);
-        scaledPressedFace_ = coverFace(pressedFace_, inner);
-    }
-
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        paintCommandButton(p, *this, back_, isDown() ? &scaledPressedFace_ : &scaledFace_);
+        paintCommandButton(p, *this, back_, faces_ ? &faces_->face(isDown()) : nullptr);
     }
 
 private:
     QColor back_;
-    QPixmap face_;
-    QPixmap pressedFace_;
-    QPixmap scaledFace_;
-    QPixmap scaledPressedFace_;
+    StartPictures* faces_; // nullptr: a plain face
 };
 
 } // namespace
 
 StartWindow::StartWindow(std::function<void()> openPanel, QWidget* parent)
-    : QWidget(parent), openPanel_(std::move(openPanel)), background_(QString::fromLatin1(kBackgroundPicture))
+    : QWidget(parent), openPanel_(std::move(openPanel)),
+      pictures_(std::make_unique<StartPictures>(palette().color(QPalette::Button)))
 {
     setObjectName(QStringLiteral("StartKVR"));
     setWindowTitle(QStringLiteral("KVR"));
@@ -177,27 +355,15 @@ StartWindow::StartWindow(std::function<void()> openPanel, QWidget* parent)
     // The restored place and size; the program shows the window maximized.
     setGeometry(px(120), px(900), px(15240), px(10995));
 
-    const QPixmap sea(QString::fromLatin1(kSeaPicture));
-    const QPixmap pressedFace(QString::fromLatin1(kPressedFacePicture));
     for (const Row& row : kLayout) {
         switch (row.kind) {
         case Kind::Label:
             break;
-        case Kind::Picture: {
-            // Each box shows the sea picture's top-left corner, cut to its size.
-            auto* box = new QLabel(this);
-            box->setObjectName(QString::fromLatin1(row.name));
-            box->setGeometry(pixelRect(row));
-            box->setFrameShape(QFrame::NoFrame);
-            box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            box->setCursor(Qt::ArrowCursor);
-            if (!sea.isNull())
-                box->setPixmap(sea.copy(0, 0, px(row.width), px(row.height)));
-            box->raise();
+        case Kind::Picture:
+            (new SeaCorner(row, *pictures_, this))->raise();
             break;
-        }
         case Kind::Button: {
-            auto* button = new StartButton(row, row.seaFace ? sea : QPixmap(), row.seaFace ? pressedFace : QPixmap(), this);
+            auto* button = new StartButton(row, row.seaFace ? pictures_.get() : nullptr, this);
             if (qstrcmp(row.name, "OpenKVR01") == 0)
                 connect(button, &QAbstractButton::clicked, this, &StartWindow::openKVR01Click);
             else if (qstrcmp(row.name, "ExitButton") == 0)
@@ -217,13 +383,27 @@ StartWindow::StartWindow(std::function<void()> openPanel, QWidget* parent)
 
 StartWindow::~StartWindow() = default;
 
+void StartWindow::prepareFirstPaint()
+{
+    pictures_->wait();
+    // The buttons draw their captions themselves.
+    for (const Row& row : kLayout)
+        if (row.kind == Kind::Button)
+            (void)QFontMetrics(rowFont(row)).horizontalAdvance(QString::fromLatin1(row.text));
+}
+
+void StartWindow::setAfterFirstPaint(std::function<void()> afterFirstPaint)
+{
+    afterFirstPaint_ = std::move(afterFirstPaint);
+}
+
 void StartWindow::timer1Tick()
 {
     Label19Hidden = !Label19Hidden;
     const bool visible = !Label19Hidden;
     if (visible != label19Visible_) {
         label19Visible_ = visible;
-        update();
+        update(pictures_->backdrop().blinkRect);
     }
 }
 
@@ -243,23 +423,21 @@ std::optional<StartWindow::PaintedLabel> StartWindow::paintedLabel(const QString
     return std::nullopt;
 }
 
-void StartWindow::paintEvent(QPaintEvent*)
+void StartWindow::paintEvent(QPaintEvent* event)
 {
+    const StartBackdrop& b = pictures_->backdrop();
     QPainter p(this);
+    p.setClipRegion(event->region() - QRegion(b.still.rect()));
     p.fillRect(rect(), palette().color(QPalette::Button));
-    if (!background_.isNull())
-        p.drawPixmap(0, 0, background_);
+    p.setClipping(false);
+    p.drawImage(0, 0, b.still);
+    if (label19Visible_)
+        p.drawImage(b.blinkRect.topLeft(), b.blinkShown);
 
-    for (const Row& row : kLayout) {
-        if (row.kind != Kind::Label)
-            continue;
-        if (!label19Visible_ && qstrcmp(row.name, kBlinkingLabel) == 0)
-            continue;
-        p.setPen(toQColor(row.colour));
-        p.setFont(rowFont(row));
-        const int flags = Qt::AlignLeft | Qt::AlignTop
-                          | (row.wraps ? Qt::TextWordWrap : (Qt::TextSingleLine | Qt::TextDontClip));
-        p.drawText(pixelRect(row), flags, QString::fromLatin1(row.text));
+    if (!paintedOnce_) {
+        paintedOnce_ = true;
+        if (afterFirstPaint_)
+            QTimer::singleShot(0, this, [this] { afterFirstPaint_(); });
     }
 }
 

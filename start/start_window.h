@@ -4,17 +4,19 @@
 // slogan, a blinking label, the button that opens the panel window and the
 // button that ends the program.
 
-#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QTimer;
 
 namespace kvr {
+
+class StartPictures;
 
 class StartWindow : public QWidget {
     Q_OBJECT
@@ -23,6 +25,15 @@ public:
     // openPanel: what the OpenKVR01 click does (create or show the panel window).
     explicit StartWindow(std::function<void()> openPanel, QWidget* parent = nullptr);
     ~StartWindow() override;
+
+    // Gets what the first paint needs ready while the window system maps the
+    // window: the pictures and the labels, which are made on worker threads
+    // from the window's construction on, and the buttons' font. Call right
+    // after showing the window; painting works without it too.
+    void prepareFirstPaint();
+
+    // Called once, from the event loop, after the window's first paint.
+    void setAfterFirstPaint(std::function<void()> afterFirstPaint);
 
     // Timer1's tick: flips Label19Hidden and shows Label19 while it is false.
     void timer1Tick();
@@ -48,7 +59,9 @@ private:
     void exitButtonClick();
 
     std::function<void()> openPanel_;
-    QPixmap background_;
+    std::function<void()> afterFirstPaint_;
+    bool paintedOnce_ = false;
+    std::unique_ptr<StartPictures> pictures_;
     QTimer* timer1_ = nullptr;
     bool Label19Hidden = false;
     bool label19Visible_ = true;

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +20,8 @@ private slots:
     void badFileReportedOnceWithItsPath_data();
     void badFileReportedOnceWithItsPath();
     void absentFolder();
+    void changedFileReadAgain_data();
+    void changedFileReadAgain();
     void folderBesideTheProgram();
 };
 
@@ -76,6 +79,80 @@ void AssetPicturesTest::absentFolder()
     QStringList reports;
     FolderPictures pictures(dir.filePath("no-such-folder"), [&](const QString& m) { reports << m; });
     QVERIFY(!pictures.load("MCP2.jpg").has_value());
+    QCOMPARE(reports.size(), 1);
+}
+
+void AssetPicturesTest::changedFileReadAgain_data()
+{
+    // What happens to the file between two loads.
+    QTest::addColumn<QString>("change");
+    QTest::newRow("replaced by a larger picture") << "larger";
+    QTest::newRow("same size, newer") << "newer";
+    QTest::newRow("turned bad") << "bad";
+    QTest::newRow("removed") << "removed";
+}
+
+// A picture is decoded once and then shared; a file that changes on disk is
+// read again, and one that has gone bad is reported once, like any bad file.
+void AssetPicturesTest::changedFileReadAgain()
+{
+    QFETCH(QString, change);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Beacon1.jpg");
+    const auto save = [&](QSize size, Qt::GlobalColor colour) {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(colour);
+        return picture.save(path, "JPG");
+    };
+    QVERIFY(save(QSize(40, 30), Qt::red));
+    QStringList reports;
+    FolderPictures pictures(dir.path(), [&](const QString& m) { reports << m; });
+    const auto first = pictures.load("Beacon1.jpg");
+    QVERIFY(first.has_value());
+    const auto again = pictures.load("Beacon1.jpg");
+    QVERIFY(again.has_value());
+    QCOMPARE(again->cacheKey(), first->cacheKey()); // not decoded again
+
+    const QDateTime before = QFileInfo(path).lastModified();
+    if (change == "larger") {
+        QVERIFY(save(QSize(60, 50), Qt::red));
+    } else if (change == "newer") {
+        const qint64 size = QFileInfo(path).size();
+        QVERIFY(save(QSize(40, 30), Qt::blue));
+        QCOMPARE(QFileInfo(path).size(), size); // a plain colour compresses alike
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(before.addSecs(10), QFileDevice::FileModificationTime));
+    } else if (change == "bad") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("RIFF....WAVEfmt this is no picture");
+    } else {
+        QVERIFY(QFile::remove(path));
+    }
+
+    const auto after = pictures.load("Beacon1.jpg");
+    if (change == "larger" || change == "newer") {
+        QVERIFY(after.has_value());
+        QVERIFY(after->cacheKey() != first->cacheKey());
+        QCOMPARE(after->size(), change == "larger" ? QSize(60, 50) : QSize(40, 30));
+        const QColor centre = after->pixelColor(after->rect().center());
+        QVERIFY2(change == "larger" ? centre.red() > 200 && centre.blue() < 60 : centre.blue() > 200 && centre.red() < 60,
+                 qPrintable(centre.name()));
+        QVERIFY(reports.isEmpty());
+        return;
+    }
+    QVERIFY(!after.has_value());
+    QVERIFY(!pictures.load("Beacon1.jpg").has_value());
+    QCOMPARE(reports.size(), 1);
+    QVERIFY2(reports.first().contains(QDir::toNativeSeparators(path)), qPrintable(reports.first()));
+    QCOMPARE(reports.first().contains("does not exist"), change == "removed");
+
+    // Good again: shown again, and not reported again.
+    QVERIFY(save(QSize(20, 10), Qt::green));
+    const auto repaired = pictures.load("Beacon1.jpg");
+    QVERIFY(repaired.has_value());
+    QCOMPARE(repaired->size(), QSize(20, 10));
     QCOMPARE(reports.size(), 1);
 }
 

@@ -8,7 +8,12 @@
 #include "platform/fonts.h"
 
 #include <QAbstractButton>
+#include <QPainter>
+#include <QScreen>
 #include <QTest>
+
+#include <functional>
+#include <set>
 
 using namespace kvr;
 using kvr::test::PanelFixture;
@@ -42,6 +47,8 @@ private slots:
     void stacking_data();
     void stacking();
     void ledsPaintedFromState();
+    void labelsDrawInsideTheirExtent();
+    void partialRepaintsShowWhatAFullPaintShows();
     void pointers();
 };
 
@@ -151,6 +158,103 @@ void PanelWindowTest::ledsPaintedFromState()
     QCOMPARE(w.grab().toImage().pixelColor(QPoint(ring.center().x(), ring.top() + 1)), QColor(255, 0, 0));
     // The panel's plate shows light blue where nothing lies on it.
     QCOMPARE(w.grab().toImage().pixelColor(QPoint(985, 520)), QColor(128, 128, 255));
+}
+
+// A repaint skips what lies outside the area it repaints, so each label must
+// keep its ink inside the extent it claims, for every caption it can show:
+// those of the load and those the training guide's exercises give it.
+void PanelWindowTest::labelsDrawInsideTheirExtent()
+{
+    PanelFixture f;
+    std::set<std::pair<int, QString>> seen;
+    const auto collect = [&] {
+        for (const LayoutRow& row : layoutTable())
+            if (row.kind == Kind::Label)
+                seen.insert({index(row.id), f.panel.at(row.id).caption});
+    };
+    collect();
+    for (Ctl list : {Ctl::Tests, Ctl::TestHD, Ctl::TestMCP, Ctl::TestSD}) {
+        for (int i = 0; i < f.panel.at(list).items.size(); ++i) {
+            f.panel.chooseListItem(list, i);
+            collect();
+        }
+    }
+    QVERIFY(seen.size() > 30);
+
+    for (int i = 1; i < kControlCount; ++i)
+        f.panel.at(static_cast<Ctl>(i)).visible = false;
+    for (const auto& [id, caption] : seen) {
+        const LayoutRow& row = layoutRow(static_cast<Ctl>(id));
+        ControlState& s = f.panel.at(row.id);
+        s.visible = true;
+        s.caption = caption;
+        // Drawn alone, far from the image's edges.
+        constexpr int kRoom = 400;
+        QImage image(kLayoutWidthPx + 2 * kRoom, kLayoutHeightPx + 2 * kRoom, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.translate(kRoom, kRoom);
+            paintRows(p, f.panel, row.container, QRegion(QRect(-kRoom, -kRoom, image.width(), image.height())));
+        }
+        s.visible = false;
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(line[x]) != 0)
+                    ink |= QRect(x - kRoom, y - kRoom, 1, 1);
+        }
+        const QRect extent = paintedExtent(row, caption);
+        QVERIFY2(ink.isEmpty() == caption.isEmpty() || row.back, controlName(row.id).data());
+        QVERIFY2(extent.contains(ink),
+                 qPrintable(QStringLiteral("%1 \"%2\": ink %3,%4 %5x%6 outside %7,%8 %9x%10")
+                                .arg(controlName(row.id).data(), caption.left(30))
+                                .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
+                                .arg(extent.x()).arg(extent.y()).arg(extent.width()).arg(extent.height())));
+    }
+}
+
+// After every handler the window repaints only what changed; what it then
+// shows on the screen is what painting it whole shows.
+void PanelWindowTest::partialRepaintsShowWhatAFullPaintShows()
+{
+    PanelFixture f;
+    PanelWindow w(f.panel, {});
+    w.resize(1100, 760);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    Panel& p = f.panel;
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"power off", [&] { p.click(Ctl::PowerButton); }},
+        {"power on", [&] { p.click(Ctl::PowerButton); }},
+        {"an exercise chosen", [&] { p.chooseListItem(Ctl::Tests, 2); }},
+        {"another exercise", [&] { p.chooseListItem(Ctl::Tests, 5); }},
+        {"enable key on", [&] { p.click(Ctl::EnableControl); }},
+        {"call point broken", [&] { p.click(Ctl::MCP1); }},
+        {"a flash", [&] { p.tick(TimerId::Timer1); }},
+        {"another flash", [&] { p.tick(TimerId::Timer1); }},
+        {"Silence", [&] { p.click(Ctl::Silence); }},
+        {"Reset", [&] { p.click(Ctl::Reset); }},
+        {"lamp test", [&] { p.click(Ctl::LampTest); }},
+        {"lamp test's end", [&] { p.tick(TimerId::Timer3); }},
+        {"logo blink", [&] { p.tick(TimerId::Timer2); }},
+        {"power off again", [&] { p.click(Ctl::PowerButton); }},
+        // Whatever a label shows, the window follows, past its box too.
+        {"a caption grows past its box", [&] { p.at(Ctl::Label2).caption = QStringLiteral("KVR 01 KVR 01 KVR 01 KVR 01"); }},
+        {"and shrinks back", [&] { p.at(Ctl::Label2).caption = QStringLiteral("KVR 01"); }},
+        {"a label hidden", [&] { p.at(Ctl::Label8).visible = false; }},
+        {"and shown", [&] { p.at(Ctl::Label8).visible = true; }},
+    };
+    for (const auto& [what, step] : steps) {
+        w.run(step);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        const QImage shown = w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage whole = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), whole.size());
+        QVERIFY2(shown == whole, what);
+    }
 }
 
 void PanelWindowTest::pointers()

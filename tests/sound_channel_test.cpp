@@ -5,13 +5,15 @@
 //
 // What comes out of the loudspeaker is not heard here: the effects report
 // what they play, which Qt does the same with or without an audio device.
+// The effects live on the sound thread; the channel's state queries wait
+// until every request made before has been carried out there, and what
+// follows later by itself (loading, a fallback, a report) is waited for.
 
 #include "platform/folder_pictures.h"
 #include "platform/qt_sound.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -78,6 +80,8 @@ private slots:
     void eachEffectIsGivenItsFileOrTheDefaultSound();
     void oneSoundAtATime_data();
     void oneSoundAtATime();
+    void requestsKeepTheirOrder();
+    void channelEndsWhilePlaying();
     void unplayableFilePlaysTheDefaultSound();
     void unplayableFileStoppedBeforeItsErrorStaysSilent();
     void badSoundFileReportedOnceWithItsPath_data();
@@ -113,15 +117,15 @@ void SoundChannelTest::eachEffectIsGivenItsFileOrTheDefaultSound()
     const QUrl alarm = alarmThere ? folder.url(kAlarm) : kDefaultSoundUrl;
     const QUrl bleep = bleepThere ? folder.url(kBleep) : kDefaultSoundUrl;
     channel.startAlarm();
-    QCOMPARE(channel.alarmEffect().source(), alarm);
+    QCOMPARE(channel.alarmState().source, alarm);
     channel.startFaultBleep();
-    QCOMPARE(channel.bleepEffect().source(), bleep);
-    QCOMPARE(channel.alarmEffect().source(), alarm);
+    QCOMPARE(channel.bleepState().source, bleep);
+    QCOMPARE(channel.alarmState().source, alarm);
     // Both loop until replaced or stopped, the default sound too, and both
     // are sounds Qt can play.
-    for (const QSoundEffect* e : {&channel.alarmEffect(), &channel.bleepEffect()}) {
-        QCOMPARE(e->loopCount(), int(QSoundEffect::Infinite));
-        QTRY_COMPARE(e->status(), QSoundEffect::Ready);
+    for (const auto state : {&QtSoundChannel::alarmState, &QtSoundChannel::bleepState}) {
+        QCOMPARE((channel.*state)().loopCount, int(QSoundEffect::Infinite));
+        QTRY_COMPARE((channel.*state)().status, QSoundEffect::Ready);
     }
 }
 
@@ -138,34 +142,79 @@ void SoundChannelTest::oneSoundAtATime()
     SoundFolder folder;
     QVERIFY(!filesThere || (folder.put(kAlarm) && folder.put(kBleep)));
     QtSoundChannel channel(folder.dir.path(), quiet_);
-    const QSoundEffect& alarm = channel.alarmEffect();
-    const QSoundEffect& bleep = channel.bleepEffect();
-    QVERIFY(!alarm.isPlaying() && !bleep.isPlaying());
+    const auto alarm = [&] { return channel.alarmState(); };
+    const auto bleep = [&] { return channel.bleepState(); };
+    QVERIFY(!alarm().playing && !bleep().playing);
 
     channel.startFaultBleep();
-    QVERIFY(bleep.isPlaying());
-    QVERIFY(!alarm.isPlaying());
+    QVERIFY(bleep().playing);
+    QVERIFY(!alarm().playing);
     channel.startAlarm();
-    QVERIFY(alarm.isPlaying());
-    QVERIFY(!bleep.isPlaying());
+    QVERIFY(alarm().playing);
+    QVERIFY(!bleep().playing);
 
     // The same sound started again stops and begins again.
-    QSignalSpy alarmPlaying(&alarm, &QSoundEffect::playingChanged);
+    int alarmChanges = alarm().playingChanges;
     channel.startAlarm();
-    QCOMPARE(alarmPlaying.count(), 2);
-    QVERIFY(alarm.isPlaying());
+    QCOMPARE(alarm().playingChanges - alarmChanges, 2);
+    QVERIFY(alarm().playing);
 
     channel.startFaultBleep();
-    QVERIFY(bleep.isPlaying());
+    QVERIFY(bleep().playing);
     channel.stop();
-    QVERIFY(!alarm.isPlaying());
-    QVERIFY(!bleep.isPlaying());
+    QVERIFY(!alarm().playing);
+    QVERIFY(!bleep().playing);
     // A stop with nothing playing changes nothing.
-    alarmPlaying.clear();
-    QSignalSpy bleepPlaying(&bleep, &QSoundEffect::playingChanged);
+    alarmChanges = alarm().playingChanges;
+    const int bleepChanges = bleep().playingChanges;
     channel.stop();
-    QCOMPARE(alarmPlaying.count(), 0);
-    QCOMPARE(bleepPlaying.count(), 0);
+    QCOMPARE(alarm().playingChanges, alarmChanges);
+    QCOMPARE(bleep().playingChanges, bleepChanges);
+}
+
+// Requests made one straight after the other, without waiting in between,
+// are carried out in the order they were made: what ends up playing is what
+// the last request asked for.
+void SoundChannelTest::requestsKeepTheirOrder()
+{
+    SoundFolder folder;
+    QVERIFY(folder.put(kAlarm) && folder.put(kBleep));
+    QtSoundChannel channel(folder.dir.path(), quiet_);
+    for (int round = 0; round < 20; ++round) {
+        channel.startAlarm();
+        channel.startFaultBleep();
+        channel.stop();
+        channel.startFaultBleep();
+        channel.startAlarm();
+    }
+    QVERIFY(channel.alarmState().playing);
+    QVERIFY(!channel.bleepState().playing);
+    channel.startAlarm();
+    channel.startFaultBleep();
+    QVERIFY(channel.bleepState().playing);
+    QVERIFY(!channel.alarmState().playing);
+    channel.startAlarm();
+    channel.stop();
+    QVERIFY(!channel.alarmState().playing);
+    QVERIFY(!channel.bleepState().playing);
+}
+
+// A channel and a bleep that go while they play take their effects with
+// them on the sound thread (the sanitizer build checks that nothing is left
+// behind), and the channel made after them plays as the first did.
+void SoundChannelTest::channelEndsWhilePlaying()
+{
+    SoundFolder folder;
+    QVERIFY(folder.put(kAlarm));
+    for (int i = 0; i < 3; ++i) {
+        QtSoundChannel channel(folder.dir.path(), quiet_);
+        channel.startAlarm();
+        QTRY_COMPARE(channel.alarmState().status, QSoundEffect::Ready);
+        QVERIFY(channel.alarmState().playing);
+        QtBleep bleep(quiet_);
+        bleep.play();
+        QVERIFY(bleep.state().playing);
+    }
 }
 
 // A file that is there but cannot be decoded is found out only once Qt has
@@ -176,18 +225,18 @@ void SoundChannelTest::unplayableFilePlaysTheDefaultSound()
     QVERIFY(folder.write(kAlarm, "RIFF....WAVEthis is no sound"));
     QVERIFY(folder.put(kBleep));
     QtSoundChannel channel(folder.dir.path(), quiet_);
-    const QSoundEffect& alarm = channel.alarmEffect();
+    const auto alarm = [&] { return channel.alarmState(); };
     channel.startAlarm();
-    QTRY_COMPARE(alarm.source(), kDefaultSoundUrl);
-    QTRY_VERIFY(alarm.isPlaying());
-    QTRY_COMPARE(alarm.status(), QSoundEffect::Ready);
+    QTRY_COMPARE(alarm().source, kDefaultSoundUrl);
+    QTRY_VERIFY(alarm().playing);
+    QTRY_COMPARE(alarm().status, QSoundEffect::Ready);
 
     channel.startFaultBleep();
-    QVERIFY(!alarm.isPlaying());
+    QVERIFY(!alarm().playing);
     channel.startAlarm();
-    QCOMPARE(alarm.source(), kDefaultSoundUrl);
-    QVERIFY(alarm.isPlaying());
-    QVERIFY(!channel.bleepEffect().isPlaying());
+    QCOMPARE(alarm().source, kDefaultSoundUrl);
+    QVERIFY(alarm().playing);
+    QVERIFY(!channel.bleepState().playing);
 }
 
 void SoundChannelTest::unplayableFileStoppedBeforeItsErrorStaysSilent()
@@ -197,10 +246,10 @@ void SoundChannelTest::unplayableFileStoppedBeforeItsErrorStaysSilent()
     QtSoundChannel channel(folder.dir.path(), quiet_);
     channel.startFaultBleep();
     channel.stop();
-    QTRY_COMPARE(channel.bleepEffect().source(), kDefaultSoundUrl);
+    QTRY_COMPARE(channel.bleepState().source, kDefaultSoundUrl);
     QTest::qWait(50);
-    QVERIFY(!channel.bleepEffect().isPlaying());
-    QVERIFY(!channel.alarmEffect().isPlaying());
+    QVERIFY(!channel.bleepState().playing);
+    QVERIFY(!channel.alarmState().playing);
 }
 
 void SoundChannelTest::badSoundFileReportedOnceWithItsPath_data()
@@ -227,10 +276,10 @@ void SoundChannelTest::badSoundFileReportedOnceWithItsPath()
         QVERIFY(folder.write(file, QByteArray("GIF89a this is a picture, not a sound")));
     QStringList reports;
     QtSoundChannel channel(folder.dir.path(), quiet_, [&](const QString& m) { reports << m; });
-    const QSoundEffect& effect = file == kAlarm ? channel.alarmEffect() : channel.bleepEffect();
+    const auto state = file == kAlarm ? &QtSoundChannel::alarmState : &QtSoundChannel::bleepState;
     for (int i = 0; i < 3; ++i) {
         file == kAlarm ? channel.startAlarm() : channel.startFaultBleep();
-        QTRY_COMPARE(effect.source(), kDefaultSoundUrl);
+        QTRY_COMPARE((channel.*state)().source, kDefaultSoundUrl);
         channel.startAlarm();
         channel.startFaultBleep();
     }
@@ -239,8 +288,8 @@ void SoundChannelTest::badSoundFileReportedOnceWithItsPath()
     QCOMPARE(reports.size(), 1);
     QVERIFY2(reports.first().contains(QDir::toNativeSeparators(folder.dir.filePath(file))), qPrintable(reports.first()));
     // The good one is never reported and plays its own file.
-    const QSoundEffect& good = file == kAlarm ? channel.bleepEffect() : channel.alarmEffect();
-    QCOMPARE(good.source(), folder.url(other));
+    const auto good = file == kAlarm ? &QtSoundChannel::bleepState : &QtSoundChannel::alarmState;
+    QCOMPARE((channel.*good)().source, folder.url(other));
 }
 
 void SoundChannelTest::silentMachineSaysSoOnce_data()
@@ -268,23 +317,24 @@ void SoundChannelTest::silentMachineSaysSoOnce()
     bleep.play();
     channel.stop();
     channel.startAlarm();
+    // Once these have answered, every request above has been carried out.
+    QVERIFY(bleep.state().playing);
+    QVERIFY(channel.alarmState().playing);
     QCOMPARE(lines.size(), audioOutput ? 0 : 1);
     if (!audioOutput)
         QVERIFY2(lines.first().contains(QLatin1String("no audio output")), qPrintable(lines.first()));
-    QVERIFY(channel.alarmEffect().isPlaying());
 }
 
 void SoundChannelTest::lampTestBleepPlaysOnce()
 {
     QtBleep bleep(quiet_);
-    const QSoundEffect& e = bleep.effect();
-    QCOMPARE(e.source(), kLampTestBleepUrl);
-    QCOMPARE(e.loopCount(), 1);
-    QTRY_COMPARE(e.status(), QSoundEffect::Ready);
+    QCOMPARE(bleep.state().source, kLampTestBleepUrl);
+    QCOMPARE(bleep.state().loopCount, 1);
+    QTRY_COMPARE(bleep.state().status, QSoundEffect::Ready);
     bleep.play();
-    QVERIFY(e.isPlaying());
+    QVERIFY(bleep.state().playing);
     bleep.release();
-    QVERIFY(!e.isPlaying());
+    QVERIFY(!bleep.state().playing);
 }
 
 void SoundChannelTest::loopPointIsSeamless_data()

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QTimer>
@@ -194,6 +195,45 @@ private slots:
 
         window_->timer1Tick();
         QCOMPARE(window_->grab().toImage(), shown);
+    }
+
+    void backgroundPictureFromTheCorner()
+    {
+        const QImage picture(QStringLiteral(":/stored/start_background.jpg"));
+        if (picture.isNull())
+            QSKIP("the stored picture :/stored/start_background.jpg is not compiled in");
+        QCOMPARE(picture.size(), QSize(1100, 825));
+        window_->resize(1280, 1005);
+        const QImage shown = window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QColor face = window_->palette().color(QPalette::Button);
+        // Right of the layout nothing lies on the picture; beyond the
+        // picture the window shows its face colour.
+        for (int y = 0; y < shown.height(); y += 3) {
+            for (int x = 1020; x < shown.width(); x += 3) {
+                const QColor expected = x < picture.width() && y < picture.height() ? picture.pixelColor(x, y) : face;
+                QVERIFY2(shown.pixelColor(x, y) == expected, qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
+            }
+        }
+        for (int x = 0; x < 1020; x += 3)
+            QCOMPARE(shown.pixelColor(x, 900), face);
+    }
+
+    // The blink repaints the label's place only; what the window then shows
+    // is what painting it whole shows.
+    void blinkRepaintShowsWhatAFullPaintShows()
+    {
+        window_->resize(1016, 733);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        for (int tick = 0; tick < 3; ++tick) {
+            window_->timer1Tick();
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            const QImage onScreen = window_->screen()->grabWindow(window_->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage whole = window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(onScreen.size(), whole.size());
+            QVERIFY2(onScreen == whole, window_->label19Visible() ? "Label19 shown" : "Label19 hidden");
+        }
     }
 
     void openKVR01ClickOpensPanel()

@@ -2,10 +2,13 @@
 
 #include "platform/fonts.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegion>
 
 #include <algorithm>
+#include <array>
 
 namespace kvr {
 
@@ -49,18 +52,46 @@ void paintShape(QPainter& p, const LayoutRow& row, const ControlState& s)
     }
 }
 
+int labelFlags(const LayoutRow& row)
+{
+    int flags = Qt::AlignTop | Qt::TextDontClip;
+    flags |= row.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+    if (row.wraps)
+        flags |= Qt::TextWordWrap;
+    return flags;
+}
+
+// What each label was last measured with, so a repaint does not lay its
+// text out again only to learn where it goes.
+struct LabelMeasure {
+    bool fontMade = false;
+    QFont font;
+    bool measured = false;
+    QString caption; // the caption `extent` was measured for
+    QRect extent;
+};
+
+LabelMeasure& measureOf(const LayoutRow& row)
+{
+    static std::array<LabelMeasure, kControlCount> measures;
+    LabelMeasure& m = measures[index(row.id)];
+    if (!m.fontMade) {
+        m.fontMade = true;
+        m.font = panelFont(row.font.family, row.font.points, row.font.bold, row.font.italic);
+    }
+    return m;
+}
+
 void paintLabel(QPainter& p, const LayoutRow& row, const ControlState& s)
 {
     const QRect r = pixelRect(row);
     if (row.back)
         p.fillRect(r, toQColor(*row.back));
+    if (s.caption.isEmpty())
+        return;
     p.setPen(toQColor(row.fore));
-    p.setFont(panelFont(row.font.family, row.font.points, row.font.bold, row.font.italic));
-    int flags = Qt::AlignTop | Qt::TextDontClip;
-    flags |= row.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
-    if (row.wraps)
-        flags |= Qt::TextWordWrap;
-    p.drawText(r, flags, s.caption);
+    p.setFont(measureOf(row).font);
+    p.drawText(r, labelFlags(row), s.caption);
 }
 
 void paintLine(QPainter& p, const LayoutRow& row, const ControlState& s)
@@ -73,7 +104,26 @@ void paintLine(QPainter& p, const LayoutRow& row, const ControlState& s)
 
 } // namespace
 
-void paintRows(QPainter& p, const Panel& panel, Ctl container)
+QRect paintedExtent(const LayoutRow& row, const QString& caption)
+{
+    const QRect r = pixelRect(row);
+    if (row.kind != Kind::Label)
+        return r.adjusted(-2, -2, 2, 2);
+    LabelMeasure& m = measureOf(row);
+    if (!m.measured || m.caption != caption) {
+        const QFontMetrics fm(m.font);
+        const QRect text = caption.isEmpty() ? QRect() : fm.boundingRect(r, labelFlags(row), caption);
+        // Italics and some glyphs' ink reach past the advance the layout
+        // counts; half a line covers them.
+        const int margin = fm.height() / 2 + 2;
+        m.measured = true;
+        m.caption = caption;
+        m.extent = (r | text).adjusted(-margin, -margin, margin, margin);
+    }
+    return m.extent;
+}
+
+void paintRows(QPainter& p, const Panel& panel, Ctl container, const QRegion& area)
 {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
@@ -82,6 +132,10 @@ void paintRows(QPainter& p, const Panel& panel, Ctl container)
             continue;
         const ControlState& s = panel.at(row.id);
         if (!s.visible)
+            continue;
+        if (row.kind != Kind::Label && row.kind != Kind::Shape && row.kind != Kind::Line)
+            continue;
+        if (!area.intersects(paintedExtent(row, s.caption)))
             continue;
         switch (row.kind) {
         case Kind::Shape: paintShape(p, row, s); break;

@@ -11,6 +11,7 @@
 #include <QRect>
 
 class QPainter;
+class QRegion;
 
 namespace kvr {
 
@@ -20,8 +21,15 @@ inline QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 // the rectangle that holds it, grown by its width.
 QRect pixelRect(const LayoutRow& row);
 
-// Paints every visible label, shape and line of `container`, back to front.
-void paintRows(QPainter& painter, const Panel& panel, Ctl container);
+// The rectangle a painted control (label, shape or line) may touch, relative
+// to its container: its box, grown for antialiasing; for a label also its
+// text as laid out with that caption (a label draws past its box), with room
+// for glyphs that reach beyond their advance.
+QRect paintedExtent(const LayoutRow& row, const QString& caption);
+
+// Paints the visible labels, shapes and lines of `container` that touch
+// `area`, back to front.
+void paintRows(QPainter& painter, const Panel& panel, Ctl container, const QRegion& area);
 
 // The platform's icon pointer: a small square within a square.
 const QCursor& iconPointer();

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace kvr {
@@ -57,6 +58,19 @@ PanelWindow::PanelWindow(Panel& panel, Navigation navigation, QWidget* parent)
 }
 
 PanelWindow::~PanelWindow() = default;
+
+std::vector<FontUse> PanelWindow::fontUses()
+{
+    std::vector<FontUse> uses;
+    for (const LayoutRow& row : layoutTable()) {
+        if (row.kind != Kind::Label && row.kind != Kind::Button && row.kind != Kind::Frame && row.kind != Kind::List)
+            continue;
+        const FontSpec& f = row.font;
+        uses.push_back(FontUse{f.family, f.points, f.bold, f.italic,
+                               row.kind == Kind::List ? QStringLiteral("Test") : QString::fromLatin1(row.caption)});
+    }
+    return uses;
+}
 
 void PanelWindow::build()
 {
@@ -109,6 +123,9 @@ void PanelWindow::build()
 
 void PanelWindow::sync()
 {
+    // Widgets to show, containers before what they hold.
+    std::array<QWidget*, kControlCount> toShow{};
+    int showing = 0;
     for (const LayoutRow& row : layoutTable()) {
         QWidget* w = widgets_[index(row.id)];
         if (!w)
@@ -118,12 +135,20 @@ void PanelWindow::sync()
         case Kind::PictureBox: static_cast<PictureBox*>(w)->apply(s); break;
         case Kind::Button: static_cast<FaceButton*>(w)->apply(s); break;
         case Kind::List: static_cast<ListBox*>(w)->apply(s); break;
-        default:
-            if (w->isVisibleTo(w->parentWidget()) != s.visible)
-                w->setVisible(s.visible);
-            break;
+        default: break;
         }
+        if (w->isVisibleTo(w->parentWidget()) == s.visible)
+            continue;
+        if (s.visible)
+            toShow[showing++] = w;
+        else
+            w->setVisible(false);
     }
+    // What they hold first: shown inside a container still hidden, a widget
+    // appears with its container, at the cost of one look at the pointer for
+    // the lot instead of one each.
+    while (showing > 0)
+        toShow[--showing]->setVisible(true);
     syncPainted();
 
     // A dragged box that has disappeared ends its drag.
@@ -148,13 +173,13 @@ void PanelWindow::syncPainted()
         Painted& last = painted_[index(row.id)];
         if (last.visible == s.visible && last.fill == s.fill && last.border == s.border && last.caption == s.caption)
             continue;
-        last = {s.visible, s.fill, s.border, s.caption};
+        // What it covered and what it covers now.
+        const QRect extent = s.visible ? paintedExtent(row, s.caption) : QRect();
+        const QRect dirty = last.extent | extent;
+        last = {s.visible, s.fill, s.border, s.caption, extent};
         QWidget* container = row.container == Ctl::None ? this : widgets_[index(row.container)];
-        if (!container)
-            continue;
-        // Labels may draw past their box; repaint generously.
-        const QRect r = pixelRect(row);
-        container->update(row.kind == Kind::Label ? r.adjusted(-4, -4, r.width() + 4, r.height() + 40) : r.adjusted(-2, -2, 2, 2));
+        if (container)
+            container->update(dirty);
     }
 }
 
@@ -168,10 +193,10 @@ Ctl PanelWindow::controlAt(QPoint windowPos) const
     return Ctl::None;
 }
 
-void PanelWindow::paintEvent(QPaintEvent*)
+void PanelWindow::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
-    paintRows(p, panel_, Ctl::None);
+    paintRows(p, panel_, Ctl::None, e->region());
 }
 
 void PanelWindow::closeEvent(QCloseEvent* e)

@@ -6,12 +6,14 @@
 
 #include "panel/state/panel.h"
 #include "panel/window/widgets.h"
+#include "platform/fonts.h"
 
 #include <QTimer>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace kvr {
 
@@ -28,6 +30,9 @@ public:
 
     PanelWindow(Panel& panel, Navigation navigation, QWidget* parent = nullptr);
     ~PanelWindow() override;
+
+    // The fonts the window draws in, with its laid-out texts.
+    static std::vector<FontUse> fontUses();
 
     Panel& panel() { return panel_; }
     DragLayer& dragLayer() { return *drag_; }
@@ -78,6 +83,7 @@ private:
         bool visible = false;
         Rgb fill{}, border{};
         QString caption;
+        QRect extent; // what it covered then; empty when hidden
     };
     std::array<Painted, kControlCount> painted_{};
 };

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 
@@ -55,8 +56,6 @@ void PictureBox::apply(const ControlState& s)
         back_ = s.back;
         update();
     }
-    if (isVisibleTo(parentWidget()) != s.visible)
-        setVisible(s.visible);
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
@@ -132,8 +131,6 @@ void FaceButton::apply(const ControlState& s)
         face_ = s.back;
         update();
     }
-    if (isVisibleTo(parentWidget()) != s.visible)
-        setVisible(s.visible);
 }
 
 void FaceButton::paintEvent(QPaintEvent*)
@@ -156,7 +153,7 @@ FrameBox::FrameBox(const LayoutRow& row, const Panel& panel, QWidget* parent)
     setAutoFillBackground(true);
 }
 
-void FrameBox::paintEvent(QPaintEvent*)
+void FrameBox::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
     const QFont f = panelFont(row_.font.family, row_.font.points, row_.font.bold, row_.font.italic);
@@ -176,7 +173,7 @@ void FrameBox::paintEvent(QPaintEvent*)
         p.setPen(toQColor(row_.fore));
         p.drawText(textRect, Qt::AlignCenter, caption);
     }
-    paintRows(p, panel_, row_.id);
+    paintRows(p, panel_, row_.id, e->region());
 }
 
 // --- ListBox --------------------------------------------------------------
@@ -217,8 +214,6 @@ void ListBox::apply(const ControlState& s)
         setCurrentIndex(s.listIndex);
     if (isEditable() && currentText() != s.text)
         setEditText(s.text);
-    if (isVisibleTo(parentWidget()) != s.visible)
-        setVisible(s.visible);
 }
 
 // --- SoundBox -------------------------------------------------------------

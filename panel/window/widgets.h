@@ -1,7 +1,8 @@
 #pragma once
 
-// The panel window's widget kinds. Each shows one control's state; none holds
-// behaviour: events go to the window, which calls the panel's handlers.
+// The panel window's widget kinds. Each shows one control's state (the
+// window shows and hides them); none holds behaviour: events go to the
+// window, which calls the panel's handlers.
 
 #include "panel/layout/layout.h"
 #include "panel/state/panel.h"
