@@ -162,7 +162,8 @@ void PanelWindowTest::ledsPaintedFromState()
 
 // A repaint skips what lies outside the area it repaints, so each label must
 // keep its ink inside the extent it claims, for every caption it can show:
-// those of the load and those the training guide's exercises give it.
+// those of the load and those the training guide's exercises give it. Its
+// text, laid out once and kept, shows as QPainter::drawText shows it.
 void PanelWindowTest::labelsDrawInsideTheirExtent()
 {
     PanelFixture f;
@@ -198,6 +199,22 @@ void PanelWindowTest::labelsDrawInsideTheirExtent()
             paintRows(p, f.panel, row.container, QRegion(QRect(-kRoom, -kRoom, image.width(), image.height())));
         }
         s.visible = false;
+        // Laid out once and kept, the text still shows as QPainter lays it out.
+        QImage direct(image.size(), image.format());
+        direct.fill(Qt::transparent);
+        if (!caption.isEmpty()) {
+            QPainter p(&direct);
+            p.translate(kRoom, kRoom);
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setRenderHint(QPainter::TextAntialiasing, true);
+            if (row.back)
+                p.fillRect(pixelRect(row), toQColor(*row.back));
+            p.setPen(toQColor(row.fore));
+            p.setFont(panelFont(row.font.family, row.font.points, row.font.bold, row.font.italic));
+            const int align = row.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+            p.drawText(pixelRect(row), Qt::AlignTop | Qt::TextDontClip | align | (row.wraps ? Qt::TextWordWrap : 0), caption);
+            QVERIFY2(image == direct, qPrintable(QStringLiteral("%1 \"%2\"").arg(controlName(row.id).data(), caption.left(30))));
+        }
         QRect ink;
         for (int y = 0; y < image.height(); ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));

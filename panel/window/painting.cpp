@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRegion>
+#include <QStaticText>
+#include <QTextOption>
 
 #include <algorithm>
 #include <array>
@@ -61,25 +63,48 @@ int labelFlags(const LayoutRow& row)
     return flags;
 }
 
-// What each label was last measured with, so a repaint does not lay its
-// text out again only to learn where it goes.
-struct LabelMeasure {
+// Each label's text as last laid out, with where it reaches, so that a
+// repaint neither lays the text out again nor measures it.
+struct LabelLayout {
     bool fontMade = false;
     QFont font;
-    bool measured = false;
-    QString caption; // the caption `extent` was measured for
+    bool laidOut = false;
+    QString caption; // the caption `text` and `extent` are for
+    QStaticText text;
     QRect extent;
 };
 
-LabelMeasure& measureOf(const LayoutRow& row)
+LabelLayout& layoutOf(const LayoutRow& row, const QString& caption)
 {
-    static std::array<LabelMeasure, kControlCount> measures;
-    LabelMeasure& m = measures[index(row.id)];
-    if (!m.fontMade) {
-        m.fontMade = true;
-        m.font = panelFont(row.font.family, row.font.points, row.font.bold, row.font.italic);
+    static std::array<LabelLayout, kControlCount> layouts;
+    LabelLayout& l = layouts[index(row.id)];
+    if (!l.fontMade) {
+        l.fontMade = true;
+        l.font = panelFont(row.font.family, row.font.points, row.font.bold, row.font.italic);
     }
-    return m;
+    if (l.laidOut && l.caption == caption)
+        return l;
+    l.laidOut = true;
+    l.caption = caption;
+    // Laid out as QPainter::drawText lays it out in the label's box from its
+    // top: the same lines, the same places.
+    const QRect r = pixelRect(row);
+    l.text = QStaticText(caption);
+    l.text.setTextFormat(Qt::PlainText);
+    QTextOption option(row.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+    option.setWrapMode(row.wraps ? QTextOption::WordWrap : QTextOption::NoWrap);
+    l.text.setTextOption(option);
+    if (row.wraps || row.align == Align::Centre)
+        l.text.setTextWidth(r.width());
+    l.text.prepare(QTransform(), l.font);
+
+    const QFontMetrics fm(l.font);
+    const QRect laidOut = caption.isEmpty() ? QRect() : fm.boundingRect(r, labelFlags(row), caption);
+    // Italics and some glyphs' ink reach past the advance the layout
+    // counts; half a line covers them.
+    const int margin = fm.height() / 2 + 2;
+    l.extent = (r | laidOut).adjusted(-margin, -margin, margin, margin);
+    return l;
 }
 
 void paintLabel(QPainter& p, const LayoutRow& row, const ControlState& s)
@@ -89,9 +114,10 @@ void paintLabel(QPainter& p, const LayoutRow& row, const ControlState& s)
         p.fillRect(r, toQColor(*row.back));
     if (s.caption.isEmpty())
         return;
+    const LabelLayout& l = layoutOf(row, s.caption);
     p.setPen(toQColor(row.fore));
-    p.setFont(measureOf(row).font);
-    p.drawText(r, labelFlags(row), s.caption);
+    p.setFont(l.font);
+    p.drawStaticText(r.topLeft(), l.text);
 }
 
 void paintLine(QPainter& p, const LayoutRow& row, const ControlState& s)
@@ -106,21 +132,9 @@ void paintLine(QPainter& p, const LayoutRow& row, const ControlState& s)
 
 QRect paintedExtent(const LayoutRow& row, const QString& caption)
 {
-    const QRect r = pixelRect(row);
     if (row.kind != Kind::Label)
-        return r.adjusted(-2, -2, 2, 2);
-    LabelMeasure& m = measureOf(row);
-    if (!m.measured || m.caption != caption) {
-        const QFontMetrics fm(m.font);
-        const QRect text = caption.isEmpty() ? QRect() : fm.boundingRect(r, labelFlags(row), caption);
-        // Italics and some glyphs' ink reach past the advance the layout
-        // counts; half a line covers them.
-        const int margin = fm.height() / 2 + 2;
-        m.measured = true;
-        m.caption = caption;
-        m.extent = (r | text).adjusted(-margin, -margin, margin, margin);
-    }
-    return m.extent;
+        return pixelRect(row).adjusted(-2, -2, 2, 2);
+    return layoutOf(row, caption).extent;
 }
 
 void paintRows(QPainter& p, const Panel& panel, Ctl container, const QRegion& area)
@@ -135,14 +149,23 @@ void paintRows(QPainter& p, const Panel& panel, Ctl container, const QRegion& ar
             continue;
         if (row.kind != Kind::Label && row.kind != Kind::Shape && row.kind != Kind::Line)
             continue;
-        if (!area.intersects(paintedExtent(row, s.caption)))
+        const QRegion here = area & paintedExtent(row, s.caption);
+        if (here.isEmpty())
             continue;
+        // Clipped to where it reaches: the raster engine fills a large shape
+        // under a clip of many rectangles slowly, under a small one fast.
+        p.save();
+        if (here.rectCount() == 1)
+            p.setClipRect(here.boundingRect());
+        else
+            p.setClipRegion(here);
         switch (row.kind) {
         case Kind::Shape: paintShape(p, row, s); break;
         case Kind::Label: paintLabel(p, row, s); break;
         case Kind::Line: paintLine(p, row, s); break;
         default: break;
         }
+        p.restore();
     }
 }
 

@@ -142,7 +142,8 @@ void FaceButton::paintEvent(QPaintEvent*)
 // --- FrameBox -------------------------------------------------------------
 
 FrameBox::FrameBox(const LayoutRow& row, const Panel& panel, QWidget* parent)
-    : QWidget(parent), row_(row), panel_(panel)
+    : QWidget(parent), row_(row), panel_(panel),
+      font_(panelFont(row.font.family, row.font.points, row.font.bold, row.font.italic))
 {
     setObjectName(QString::fromLatin1(controlName(row.id).data(), static_cast<qsizetype>(controlName(row.id).size())));
     setCursor(iconPointer());
@@ -156,22 +157,30 @@ FrameBox::FrameBox(const LayoutRow& row, const Panel& panel, QWidget* parent)
 void FrameBox::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
-    const QFont f = panelFont(row_.font.family, row_.font.points, row_.font.bold, row_.font.italic);
-    p.setFont(f);
-    const QFontMetrics fm(f);
-    const int top = fm.height() / 2;
+    const QString& caption = panel_.at(row_.id).caption;
+    if (!captionMeasured_ || measuredCaption_ != caption) {
+        // Measured when it changes, not at every repaint.
+        captionMeasured_ = true;
+        measuredCaption_ = caption;
+        const QFontMetrics fm(font_);
+        captionHeight_ = fm.height();
+        captionWidth_ = fm.horizontalAdvance(caption);
+    }
+    p.setFont(font_);
+    const int top = captionHeight_ / 2;
     const QRect box = rect().adjusted(0, top, -1, -1);
     // Etched frame line.
     p.setPen(QColor(128, 128, 128));
     p.drawRect(box.adjusted(0, 0, -1, -1));
     p.setPen(QColor(255, 255, 255));
     p.drawRect(box.adjusted(1, 1, 0, 0));
-    const QString caption = panel_.at(row_.id).caption;
     if (!caption.isEmpty()) {
-        const QRect textRect(8, 0, fm.horizontalAdvance(caption) + 4, fm.height());
-        p.fillRect(textRect, palette().window());
-        p.setPen(toQColor(row_.fore));
-        p.drawText(textRect, Qt::AlignCenter, caption);
+        const QRect textRect(8, 0, captionWidth_ + 4, captionHeight_);
+        if (e->region().intersects(textRect)) {
+            p.fillRect(textRect, palette().window());
+            p.setPen(toQColor(row_.fore));
+            p.drawText(textRect, Qt::AlignCenter, caption);
+        }
     }
     paintRows(p, panel_, row_.id, e->region());
 }

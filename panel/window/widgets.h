@@ -78,6 +78,11 @@ protected:
 private:
     const LayoutRow& row_;
     const Panel& panel_;
+    QFont font_;
+    // The caption as last measured.
+    bool captionMeasured_ = false;
+    QString measuredCaption_;
+    int captionWidth_ = 0, captionHeight_ = 0;
 };
 
 // A drop-down list: editable (a text field above the list) or fixed.
