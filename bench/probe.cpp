@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -89,6 +90,9 @@ ProbeApplication::Window* ProbeApplication::windowFor(QObject* receiver)
 
 bool ProbeApplication::notify(QObject* receiver, QEvent* event)
 {
+    // Events of other threads (the sound thread's) are not the windows' paints.
+    if (QThread::currentThread() != thread())
+        return QApplication::notify(receiver, event);
     if (event->type() == QEvent::Paint) {
         if (Window* w = windowFor(receiver)) {
             if (w->pendingFirstPaint == 0)
