@@ -6,22 +6,25 @@
 #include "platform/folder_pictures.h"
 #include "platform/fonts.h"
 #include "platform/message_boxes.h"
-#include "platform/qt_sound.h"
+#include "platform/panel_sounds.h"
 #include "platform/system_clock.h"
 #include "start/start_window.h"
 
 #include <QCoreApplication>
 
+#include <optional>
+
 namespace kvr {
 
 struct Application::Services {
     explicit Services(const QString& folder)
-        : sound(folder), pictures(folder, [this](const QString& message) { messages.show(message); })
+        : folder(folder), pictures(folder, [this](const QString& message) { messages.show(message); })
     {
     }
+    QString folder;
     MessageBoxes messages;
-    QtSoundChannel sound;
-    QtBleep bleep;
+    // Made with the panel, whose sounds are the program's only ones.
+    std::optional<PanelSounds> sounds;
     FolderPictures pictures;
     SystemClock clock;
 };
@@ -52,7 +55,8 @@ void Application::openPanel()
 {
     if (!panelWindow_) {
         Services& s = *services_;
-        panel_ = std::make_unique<Panel>(Panel::Services{s.sound, s.bleep, s.messages, s.pictures, s.clock});
+        s.sounds.emplace(s.folder);
+        panel_ = std::make_unique<Panel>(Panel::Services{s.sounds->channel(), s.sounds->bleep(), s.messages, s.pictures, s.clock});
         panel_->load();
         panelWindow_ = std::make_unique<PanelWindow>(*panel_, PanelWindow::Navigation{[this] { back(); }, [this] { exit(); }});
         s.messages.setParent(panelWindow_.get());

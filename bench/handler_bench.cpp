@@ -23,7 +23,7 @@
 #include "panel/window/panel_window.h"
 #include "platform/folder_pictures.h"
 #include "platform/fonts.h"
-#include "platform/qt_sound.h"
+#include "platform/panel_sounds.h"
 #include "start/start_window.h"
 
 #include <QCursor>
@@ -156,7 +156,8 @@ int main(int argc, char** argv)
             fail(what);
     };
     const auto& f = panel.flags;
-    kvr::QtSoundChannel sound(kvr::defaultAssetFolder());
+    kvr::PanelSounds sounds(kvr::defaultAssetFolder());
+    kvr::SoundChannel& sound = sounds.channel();
     kvr::FolderPictures pictures(kvr::defaultAssetFolder());
 
     expect(f.SystemOn && !f.EnableKeyOn && f.MCP1Healthy && !f.AlarmOn, "the panel did not load powered and healthy");
@@ -199,7 +200,7 @@ int main(int argc, char** argv)
 
         // The platform's two costly steps inside the handlers, alone, on
         // instances of our own.
-        measureIn("component: sound start (QtSoundChannel)", window, Through::Direct, [&] { sound.startAlarm(); });
+        measureIn("component: sound start (mixer request)", window, Through::Direct, [&] { sound.startAlarm(); });
         sound.stop();
         measureIn("component: picture load (Beacon3.jpg)", window, Through::Direct,
                   [&] { expect(pictures.load(QStringLiteral("Beacon3.jpg")).has_value(), "Beacon3.jpg did not load"); });

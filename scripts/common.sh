@@ -9,12 +9,16 @@ BUILD=${KVR_BUILD_DIR:-$ROOT/build}
 # To build and run the program.
 KVR_PACKAGES=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libqt6multimedia6
+    qt6-base-dev qt6-qpa-plugins libpulse-dev
     fonts-liberation fonts-liberation2 fonts-comic-neue fonts-urw-base35 fonts-dejavu-core
 )
-# For the tests: an X server, a window manager, X tools and a sound server.
+# For the tests: an X server, a window manager, X tools, the two sound
+# servers of a Debian desktop (PulseAudio; PipeWire with its PulseAudio
+# service) and Qt Multimedia for the benchmarks' QSoundEffect baseline.
 KVR_TEST_PACKAGES=(
     pulseaudio pulseaudio-utils xvfb xauth xdotool x11-utils x11-apps openbox python3
+    pipewire pipewire-pulse pipewire-bin wireplumber dbus
+    qt6-multimedia-dev
 )
 
 kvr_install() {

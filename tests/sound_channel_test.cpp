@@ -1,16 +1,15 @@
-// The sound channel on Qt Multimedia: which sound each effect is given, one
-// sound at a time, the default sound in place of a missing or unplayable file,
-// the silent machine's notice, the lamp-test bleep, and the program's two
-// looping sounds running from their end straight into their start.
+// The panel's sound channel and lamp-test bleep as the mixer plays them: which
+// sound each start plays, one sound at a time, each from its first sample,
+// the default sound in place of a missing or unplayable file, the bleep mixed
+// in beside the channel, a replaced file heard at its next start, the WAV
+// formats a file may have, the program's looping sounds running from their
+// end straight into their start, and the silent machine's notice.
 //
-// What comes out of the loudspeaker is not heard here: the effects report
-// what they play, which Qt does the same with or without an audio device.
-// The effects live on the sound thread; the channel's state queries wait
-// until every request made before has been carried out there, and what
-// follows later by itself (loading, a fallback, a report) is waited for.
+// The mixer is driven here as the output stream drives it, buffer by buffer,
+// without a sound server; sound_engine_test plays it through real ones.
 
 #include "platform/folder_pictures.h"
-#include "platform/qt_sound.h"
+#include "platform/panel_sounds.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +17,11 @@
 #include <QTest>
 
 #include <algorithm>
-#include <cstdlib>
+#include <chrono>
+#include <cmath>
+#include <mutex>
+#include <numbers>
+#include <thread>
 #include <vector>
 
 using namespace kvr;
@@ -27,8 +30,41 @@ namespace {
 
 const QString kAlarm = QStringLiteral("Alarm2.wav");
 const QString kBleep = QStringLiteral("EOLBleeping.wav");
+constexpr OutputFormat kStream{48000, 2};
 
-// An asset folder holding the program's own sound files, or some of them.
+// A PCM WAV file of `channels` x `frames` samples made by `sample`
+// (-1 to 1), with `bits` per sample (32 with `isFloat`: floating point).
+QByteArray waveFile(int rate, int channels, int bits, bool isFloat, int frames,
+                    const std::function<double(int frame, int channel)>& sample)
+{
+    QByteArray data;
+    for (int f = 0; f < frames; ++f)
+        for (int c = 0; c < channels; ++c) {
+            const double v = std::clamp(sample(f, c), -1.0, 1.0);
+            if (isFloat) {
+                float x = float(v);
+                data.append(reinterpret_cast<const char*>(&x), 4);
+            } else if (bits == 8) {
+                data.append(char(quint8(std::lround(v * 127.0) + 128)));
+            } else {
+                const qint32 x = qint32(std::lround(v * (std::ldexp(1.0, bits - 1) - 1)));
+                for (int b = 0; b < bits / 8; ++b)
+                    data.append(char((x >> (8 * b)) & 0xFF));
+            }
+        }
+    const auto le = [](quint32 v, int bytes) {
+        QByteArray out;
+        for (int i = 0; i < bytes; ++i)
+            out.append(char((v >> (8 * i)) & 0xFF));
+        return out;
+    };
+    const int block = channels * bits / 8;
+    return "RIFF" + le(quint32(36 + data.size()), 4) + "WAVE" + "fmt " + le(16, 4) + le(isFloat ? 3 : 1, 2)
+           + le(quint32(channels), 2) + le(quint32(rate), 4) + le(quint32(rate * block), 4) + le(quint32(block), 2)
+           + le(quint32(bits), 2) + "data" + le(quint32(data.size()), 4) + data;
+}
+
+// An asset folder holding the program's own sound files, or others.
 struct SoundFolder {
     QTemporaryDir dir;
 
@@ -41,33 +77,76 @@ struct SoundFolder {
         QFile file(dir.filePath(fileName));
         return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
     }
-    QUrl url(const QString& fileName) const { return QUrl::fromLocalFile(dir.filePath(fileName)); }
 };
 
-// The samples of a 16-bit mono PCM WAV file; empty when it is not one.
-std::vector<int> pcmSamples(const QByteArray& wav)
-{
-    std::vector<int> samples;
-    if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE")
-        return samples;
-    const auto byte = [&](qsizetype at) { return quint32(quint8(wav.at(at))); };
-    const auto u16 = [&](qsizetype at) { return quint16(byte(at) | byte(at + 1) << 8); };
-    const auto u32 = [&](qsizetype at) { return u16(at) | quint32(u16(at + 2)) << 16; };
-    bool pcm16Mono = false;
-    for (qsizetype at = 12; at + 8 <= wav.size();) {
-        const QByteArray id = wav.mid(at, 4);
-        const qsizetype size = u32(at + 4);
-        const qsizetype body = at + 8;
-        if (body + size > wav.size())
-            break;
-        if (id == "fmt ")
-            pcm16Mono = size >= 16 && u16(body) == 1 && u16(body + 2) == 1 && u16(body + 14) == 16;
-        if (id == "data" && pcm16Mono)
-            for (qsizetype i = body; i + 1 < body + size; i += 2)
-                samples.push_back(qint16(u16(i)));
-        at = body + size + (size % 2);
+// What the mixer reports, in order.
+struct Reports {
+    std::mutex lock;
+    QStringList said;
+    SoundMixer::Reporter reporter()
+    {
+        return [this](const QString& message) {
+            const std::lock_guard<std::mutex> hold(lock);
+            said << message;
+        };
     }
-    return samples;
+};
+
+// The left channel of `frames` frames rendered in buffers of 480 frames,
+// as the output asks for them.
+std::vector<std::int16_t> render(SoundMixer& mixer, OutputFormat format, std::size_t frames)
+{
+    std::vector<std::int16_t> left;
+    std::vector<std::int16_t> buffer(480 * std::size_t(format.channels));
+    while (left.size() < frames) {
+        const std::size_t n = std::min<std::size_t>(480, frames - left.size());
+        mixer.render(buffer.data(), n, format);
+        for (std::size_t i = 0; i < n; ++i) {
+            left.push_back(buffer[i * std::size_t(format.channels)]);
+            if (format.channels == 2 && buffer[i * 2 + 1] != buffer[i * 2])
+                return {}; // both channels carry the same
+        }
+    }
+    return left;
+}
+
+// A sound file as the stream plays it: its left channel at `rate`.
+std::vector<std::int16_t> expected(const QString& path, bool loops, int rate = kStream.rate)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const std::optional<Pcm> pcm = decodeWave(file.readAll());
+    if (!pcm)
+        return {};
+    const Pcm stream = convertPcm(*pcm, rate, 2, loops);
+    std::vector<std::int16_t> left(stream.frames());
+    for (std::size_t i = 0; i < left.size(); ++i)
+        left[i] = stream.samples[2 * i];
+    return left;
+}
+std::vector<std::int16_t> expected(const SoundMixer::Sound& sound, int rate = kStream.rate)
+{
+    return expected(sound.path, sound.loops, rate);
+}
+
+// `count` samples of `sound` from `from` on, looping.
+std::vector<std::int16_t> part(const std::vector<std::int16_t>& sound, std::size_t from, std::size_t count)
+{
+    std::vector<std::int16_t> out;
+    for (std::size_t i = 0; i < count && !sound.empty(); ++i)
+        out.push_back(sound[(from + i) % sound.size()]);
+    return out;
+}
+
+std::vector<int> toInts(const std::vector<std::int16_t>& s)
+{
+    return std::vector<int>(s.begin(), s.end());
+}
+
+bool silent(const std::vector<std::int16_t>& s)
+{
+    return std::all_of(s.begin(), s.end(), [](std::int16_t v) { return v == 0; });
 }
 
 } // namespace
@@ -76,272 +155,232 @@ class SoundChannelTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void eachEffectIsGivenItsFileOrTheDefaultSound_data();
-    void eachEffectIsGivenItsFileOrTheDefaultSound();
-    void oneSoundAtATime_data();
-    void oneSoundAtATime();
-    void requestsKeepTheirOrder();
-    void channelEndsWhilePlaying();
-    void unplayableFilePlaysTheDefaultSound();
-    void unplayableFileStoppedBeforeItsErrorStaysSilent();
-    void badSoundFileReportedOnceWithItsPath_data();
-    void badSoundFileReportedOnceWithItsPath();
-    void silentMachineSaysSoOnce_data();
-    void silentMachineSaysSoOnce();
-    void lampTestBleepPlaysOnce();
+    void eachStartPlaysItsFileOrTheDefaultSound_data();
+    void eachStartPlaysItsFileOrTheDefaultSound();
+    void oneSoundAtATimeFromItsFirstSample_data();
+    void oneSoundAtATimeFromItsFirstSample();
+    void lampTestBleepPlaysOnceBesideTheChannel();
+    void replacedFileIsHeardAtItsNextStart();
+    void waveFormatsPlay_data();
+    void waveFormatsPlay();
     void loopPointIsSeamless_data();
     void loopPointIsSeamless();
-
-private:
-    SilenceNotice quiet_{[] { return true; }, [](const char*) {}};
+    void silentMachineSaysSoOnce();
 };
 
-void SoundChannelTest::eachEffectIsGivenItsFileOrTheDefaultSound_data()
+void SoundChannelTest::eachStartPlaysItsFileOrTheDefaultSound_data()
 {
-    QTest::addColumn<bool>("alarmThere");
-    QTest::addColumn<bool>("bleepThere");
-    QTest::newRow("both files there") << true << true;
-    QTest::newRow("Alarm2.wav missing") << false << true;
-    QTest::newRow("EOLBleeping.wav missing") << true << false;
-    QTest::newRow("both missing") << false << false;
+    QTest::addColumn<QByteArray>("alarmFile"); // "copy": the program's own, "missing", or the content
+    QTest::addColumn<QByteArray>("bleepFile");
+    QTest::addColumn<QString>("why"); // of the one bad file
+    const QByteArray own = "copy";
+    QTest::newRow("both files there") << own << own << QString();
+    QTest::newRow("Alarm2.wav missing") << QByteArray("missing") << own << QStringLiteral("the file does not exist");
+    QTest::newRow("EOLBleeping.wav missing") << own << QByteArray("missing") << QStringLiteral("the file does not exist");
+    QTest::newRow("Alarm2.wav empty") << QByteArray("") << own << QStringLiteral("it is not a RIFF WAVE file");
+    QTest::newRow("Alarm2.wav not a sound") << QByteArray(4096, 'x') << own << QStringLiteral("it is not a RIFF WAVE file");
+    QTest::newRow("EOLBleeping.wav without samples")
+        << own << waveFile(22050, 1, 16, false, 0, [](int, int) { return 0.0; }) << QStringLiteral("it holds no samples");
+    QTest::newRow("EOLBleeping.wav not PCM")
+        << own << QByteArray("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\x55\0\x01\0\x22\x56\0\0\x22\x56\0\0\x01\0\x10\0", 36)
+        << QStringLiteral("it is not PCM sound");
 }
 
-void SoundChannelTest::eachEffectIsGivenItsFileOrTheDefaultSound()
+// Each start plays its file, looping, from its first sample; a bad file plays
+// the default sound in its place, looping too, and is reported once, with
+// its full path, however often it is started.
+void SoundChannelTest::eachStartPlaysItsFileOrTheDefaultSound()
 {
-    QFETCH(bool, alarmThere);
-    QFETCH(bool, bleepThere);
+    QFETCH(QByteArray, alarmFile);
+    QFETCH(QByteArray, bleepFile);
+    QFETCH(QString, why);
     SoundFolder folder;
-    QVERIFY(!alarmThere || folder.put(kAlarm));
-    QVERIFY(!bleepThere || folder.put(kBleep));
-    QtSoundChannel channel(folder.dir.path(), quiet_);
-    const QUrl alarm = alarmThere ? folder.url(kAlarm) : kDefaultSoundUrl;
-    const QUrl bleep = bleepThere ? folder.url(kBleep) : kDefaultSoundUrl;
-    channel.startAlarm();
-    QCOMPARE(channel.alarmState().source, alarm);
-    channel.startFaultBleep();
-    QCOMPARE(channel.bleepState().source, bleep);
-    QCOMPARE(channel.alarmState().source, alarm);
-    // Both loop until replaced or stopped, the default sound too, and both
-    // are sounds Qt can play.
-    for (const auto state : {&QtSoundChannel::alarmState, &QtSoundChannel::bleepState}) {
-        QCOMPARE((channel.*state)().loopCount, int(QSoundEffect::Infinite));
-        QTRY_COMPARE((channel.*state)().status, QSoundEffect::Ready);
+    for (const auto& [name, content] : {std::pair{kAlarm, alarmFile}, std::pair{kBleep, bleepFile}}) {
+        if (content == "copy")
+            QVERIFY(folder.put(name));
+        else if (content != "missing")
+            QVERIFY(folder.write(name, content));
+    }
+    Reports reports;
+    SoundMixer mixer(reports.reporter());
+    MixedSoundChannel channel(mixer, folder.dir.path());
+    const std::vector<std::int16_t> standIn = expected(kDefaultSoundPath, true);
+
+    for (int round = 0; round < 2; ++round) {
+        for (const bool alarm : {true, false}) {
+            const SoundMixer::Sound sound = alarm ? channel.alarm() : channel.faultBleep();
+            const bool good = (alarm ? alarmFile : bleepFile) == "copy";
+            const std::vector<std::int16_t> want = good ? expected(sound) : standIn;
+            QVERIFY(!want.empty());
+            alarm ? channel.startAlarm() : channel.startFaultBleep();
+            // Two rounds of it and a little more: it loops.
+            const std::vector<std::int16_t> heard = render(mixer, kStream, 2 * want.size() + 100);
+            QVERIFY2(heard == part(want, 0, heard.size()), qPrintable(sound.path));
+        }
+    }
+    const QString bad = QDir::toNativeSeparators(folder.dir.filePath(alarmFile == "copy" ? kBleep : kAlarm));
+    if (why.isEmpty()) {
+        QVERIFY2(reports.said.isEmpty(), qPrintable(reports.said.join(u'\n')));
+    } else {
+        QCOMPARE(reports.said.size(), 1);
+        QCOMPARE(reports.said.front(),
+                 QStringLiteral("The sound \"%1\" could not be played (%2); the panel's own default sound plays in its place.")
+                     .arg(bad, why));
     }
 }
 
-void SoundChannelTest::oneSoundAtATime_data()
+void SoundChannelTest::oneSoundAtATimeFromItsFirstSample_data()
 {
-    QTest::addColumn<bool>("filesThere");
-    QTest::newRow("the program's files") << true;
-    QTest::newRow("the default sound in place of both") << false;
+    // Requests, each followed by 3000 frames of rendering: a alarm, f fault
+    // bleep, s stop. What plays at the end, from the last start on.
+    QTest::addColumn<QString>("requests");
+    QTest::addColumn<QChar>("playing"); // 'a', 'f' or 's' (silence)
+    QTest::addColumn<int>("since");     // the number of the request it started with
+    QTest::newRow("the alarm") << "a" << QChar('a') << 0;
+    QTest::newRow("the fault bleep replaced by the alarm") << "fa" << QChar('a') << 1;
+    QTest::newRow("the alarm replaced by the fault bleep") << "af" << QChar('f') << 1;
+    QTest::newRow("the alarm started again begins again") << "aa" << QChar('a') << 1;
+    QTest::newRow("the fault bleep started again") << "faff" << QChar('f') << 3;
+    QTest::newRow("stop silences the alarm") << "as" << QChar('s') << 1;
+    QTest::newRow("stop silences the fault bleep") << "afs" << QChar('s') << 2;
+    QTest::newRow("stop with nothing playing") << "s" << QChar('s') << 0;
+    QTest::newRow("stop twice, then the fault bleep") << "assf" << QChar('f') << 3;
+    QTest::newRow("requests between two buffers") << "afsaf" << QChar('f') << 4;
 }
 
-void SoundChannelTest::oneSoundAtATime()
+void SoundChannelTest::oneSoundAtATimeFromItsFirstSample()
 {
-    QFETCH(bool, filesThere);
-    SoundFolder folder;
-    QVERIFY(!filesThere || (folder.put(kAlarm) && folder.put(kBleep)));
-    QtSoundChannel channel(folder.dir.path(), quiet_);
-    const auto alarm = [&] { return channel.alarmState(); };
-    const auto bleep = [&] { return channel.bleepState(); };
-    QVERIFY(!alarm().playing && !bleep().playing);
-
-    channel.startFaultBleep();
-    QVERIFY(bleep().playing);
-    QVERIFY(!alarm().playing);
-    channel.startAlarm();
-    QVERIFY(alarm().playing);
-    QVERIFY(!bleep().playing);
-
-    // The same sound started again stops and begins again.
-    int alarmChanges = alarm().playingChanges;
-    channel.startAlarm();
-    QCOMPARE(alarm().playingChanges - alarmChanges, 2);
-    QVERIFY(alarm().playing);
-
-    channel.startFaultBleep();
-    QVERIFY(bleep().playing);
-    channel.stop();
-    QVERIFY(!alarm().playing);
-    QVERIFY(!bleep().playing);
-    // A stop with nothing playing changes nothing.
-    alarmChanges = alarm().playingChanges;
-    const int bleepChanges = bleep().playingChanges;
-    channel.stop();
-    QCOMPARE(alarm().playingChanges, alarmChanges);
-    QCOMPARE(bleep().playingChanges, bleepChanges);
-}
-
-// Requests made one straight after the other, without waiting in between,
-// are carried out in the order they were made: what ends up playing is what
-// the last request asked for.
-void SoundChannelTest::requestsKeepTheirOrder()
-{
-    SoundFolder folder;
-    QVERIFY(folder.put(kAlarm) && folder.put(kBleep));
-    QtSoundChannel channel(folder.dir.path(), quiet_);
-    for (int round = 0; round < 20; ++round) {
-        channel.startAlarm();
-        channel.startFaultBleep();
-        channel.stop();
-        channel.startFaultBleep();
-        channel.startAlarm();
+    QFETCH(QString, requests);
+    QFETCH(QChar, playing);
+    QFETCH(int, since);
+    SoundMixer mixer(nullptr);
+    MixedSoundChannel channel(mixer, defaultAssetFolder());
+    const bool together = QByteArray(QTest::currentDataTag()).startsWith("requests between");
+    std::vector<std::int16_t> heard;
+    std::size_t mark = 0;
+    for (int i = 0; i < requests.size(); ++i) {
+        const QChar r = requests.at(i);
+        r == u'a' ? channel.startAlarm() : r == u'f' ? channel.startFaultBleep() : channel.stop();
+        if (together && i + 1 < requests.size())
+            continue; // several requests before one buffer: the last one counts
+        if (i == since)
+            mark = heard.size();
+        const std::vector<std::int16_t> more = render(mixer, kStream, 3000);
+        heard.insert(heard.end(), more.begin(), more.end());
     }
-    QVERIFY(channel.alarmState().playing);
-    QVERIFY(!channel.bleepState().playing);
-    channel.startAlarm();
-    channel.startFaultBleep();
-    QVERIFY(channel.bleepState().playing);
-    QVERIFY(!channel.alarmState().playing);
-    channel.startAlarm();
-    channel.stop();
-    QVERIFY(!channel.alarmState().playing);
-    QVERIFY(!channel.bleepState().playing);
+    const std::vector<std::int16_t> tail(heard.begin() + long(mark), heard.end());
+    if (playing == u's')
+        QVERIFY(silent(tail));
+    else
+        QVERIFY(tail == part(expected(playing == u'a' ? channel.alarm() : channel.faultBleep()), 0, tail.size()));
 }
 
-// A channel and a bleep that go while they play take their effects with
-// them on the sound thread (the sanitizer build checks that nothing is left
-// behind), and the channel made after them plays as the first did.
-void SoundChannelTest::channelEndsWhilePlaying()
+// The bleep mixes into what the channel plays, sample for sample; it plays
+// once, to its end, and the channel's requests leave it alone. Its release
+// stops it.
+void SoundChannelTest::lampTestBleepPlaysOnceBesideTheChannel()
 {
-    SoundFolder folder;
-    QVERIFY(folder.put(kAlarm));
-    for (int i = 0; i < 3; ++i) {
-        QtSoundChannel channel(folder.dir.path(), quiet_);
-        channel.startAlarm();
-        QTRY_COMPARE(channel.alarmState().status, QSoundEffect::Ready);
-        QVERIFY(channel.alarmState().playing);
-        QtBleep bleep(quiet_);
-        bleep.play();
-        QVERIFY(bleep.state().playing);
+    SoundMixer mixer(nullptr);
+    MixedSoundChannel channel(mixer, defaultAssetFolder());
+    MixedBleep bleep(mixer);
+    const std::vector<std::int16_t> alarm = expected(channel.alarm());
+    const std::vector<std::int16_t> lamp = expected(MixedBleep::sound());
+    QVERIFY(!alarm.empty() && !lamp.empty());
+
+    channel.startAlarm();
+    render(mixer, kStream, 1000);
+    bleep.play();
+    const std::vector<std::int16_t> both = render(mixer, kStream, lamp.size() + 2000);
+    for (std::size_t i = 0; i < both.size(); ++i) {
+        const int want = std::clamp(int(alarm[(1000 + i) % alarm.size()]) + (i < lamp.size() ? lamp[i] : 0), -32768, 32767);
+        QVERIFY2(both[i] == want, qPrintable(QStringLiteral("frame %1").arg(i)));
     }
-}
 
-// A file that is there but cannot be decoded is found out only once Qt has
-// read it; the default sound then plays in its place, from then on at once.
-void SoundChannelTest::unplayableFilePlaysTheDefaultSound()
-{
-    SoundFolder folder;
-    QVERIFY(folder.write(kAlarm, "RIFF....WAVEthis is no sound"));
-    QVERIFY(folder.put(kBleep));
-    QtSoundChannel channel(folder.dir.path(), quiet_);
-    const auto alarm = [&] { return channel.alarmState(); };
-    channel.startAlarm();
-    QTRY_COMPARE(alarm().source, kDefaultSoundUrl);
-    QTRY_VERIFY(alarm().playing);
-    QTRY_COMPARE(alarm().status, QSoundEffect::Ready);
-
-    channel.startFaultBleep();
-    QVERIFY(!alarm().playing);
-    channel.startAlarm();
-    QCOMPARE(alarm().source, kDefaultSoundUrl);
-    QVERIFY(alarm().playing);
-    QVERIFY(!channel.bleepState().playing);
-}
-
-void SoundChannelTest::unplayableFileStoppedBeforeItsErrorStaysSilent()
-{
-    SoundFolder folder;
-    QVERIFY(folder.write(kBleep, "not a sound at all"));
-    QtSoundChannel channel(folder.dir.path(), quiet_);
-    channel.startFaultBleep();
-    channel.stop();
-    QTRY_COMPARE(channel.bleepState().source, kDefaultSoundUrl);
-    QTest::qWait(50);
-    QVERIFY(!channel.bleepState().playing);
-    QVERIFY(!channel.alarmState().playing);
-}
-
-void SoundChannelTest::badSoundFileReportedOnceWithItsPath_data()
-{
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<int>("damage"); // 0 missing, 1 empty, 2 not a sound
-    for (const QString& file : {kAlarm, kBleep}) {
-        QTest::newRow(qPrintable(file + " missing")) << file << 0;
-        QTest::newRow(qPrintable(file + " empty")) << file << 1;
-        QTest::newRow(qPrintable(file + " not a sound")) << file << 2;
-    }
-}
-
-void SoundChannelTest::badSoundFileReportedOnceWithItsPath()
-{
-    QFETCH(QString, file);
-    QFETCH(int, damage);
-    SoundFolder folder;
-    const QString other = file == kAlarm ? kBleep : kAlarm;
-    QVERIFY(folder.put(other));
-    if (damage == 1)
-        QVERIFY(folder.write(file, QByteArray()));
-    if (damage == 2)
-        QVERIFY(folder.write(file, QByteArray("GIF89a this is a picture, not a sound")));
-    QStringList reports;
-    QtSoundChannel channel(folder.dir.path(), quiet_, [&](const QString& m) { reports << m; });
-    const auto state = file == kAlarm ? &QtSoundChannel::alarmState : &QtSoundChannel::bleepState;
-    for (int i = 0; i < 3; ++i) {
-        file == kAlarm ? channel.startAlarm() : channel.startFaultBleep();
-        QTRY_COMPARE((channel.*state)().source, kDefaultSoundUrl);
-        channel.startAlarm();
-        channel.startFaultBleep();
-    }
-    QTRY_COMPARE(reports.size(), 1);
-    QTest::qWait(50);
-    QCOMPARE(reports.size(), 1);
-    QVERIFY2(reports.first().contains(QDir::toNativeSeparators(folder.dir.filePath(file))), qPrintable(reports.first()));
-    // The good one is never reported and plays its own file.
-    const auto good = file == kAlarm ? &QtSoundChannel::bleepState : &QtSoundChannel::alarmState;
-    QCOMPARE((channel.*good)().source, folder.url(other));
-}
-
-void SoundChannelTest::silentMachineSaysSoOnce_data()
-{
-    QTest::addColumn<bool>("audioOutput");
-    QTest::newRow("no audio output") << false;
-    QTest::newRow("an audio output") << true;
-}
-
-// The channel and the lamp-test bleep share the program's notice; whatever
-// asks for sound, a machine without audio output is told once, and the
-// sounds run on all the same.
-void SoundChannelTest::silentMachineSaysSoOnce()
-{
-    QFETCH(bool, audioOutput);
-    QStringList lines;
-    SilenceNotice notice([&] { return audioOutput; }, [&](const char* line) { lines << QString::fromUtf8(line); });
-    SoundFolder folder;
-    QVERIFY(folder.put(kAlarm));
-    QtSoundChannel channel(folder.dir.path(), notice);
-    QtBleep bleep(notice);
-    QVERIFY(lines.isEmpty()); // nothing is said before a sound is asked for
-    channel.startAlarm();
-    channel.startFaultBleep();
     bleep.play();
     channel.stop();
-    channel.startAlarm();
-    // Once these have answered, every request above has been carried out.
-    QVERIFY(bleep.state().playing);
-    QVERIFY(channel.alarmState().playing);
-    QCOMPARE(lines.size(), audioOutput ? 0 : 1);
-    if (!audioOutput)
-        QVERIFY2(lines.first().contains(QLatin1String("no audio output")), qPrintable(lines.first()));
-}
-
-void SoundChannelTest::lampTestBleepPlaysOnce()
-{
-    QtBleep bleep(quiet_);
-    QCOMPARE(bleep.state().source, kLampTestBleepUrl);
-    QCOMPARE(bleep.state().loopCount, 1);
-    QTRY_COMPARE(bleep.state().status, QSoundEffect::Ready);
-    bleep.play();
-    QVERIFY(bleep.state().playing);
+    const std::vector<std::int16_t> alone = render(mixer, kStream, 3000);
+    QVERIFY(alone == part(lamp, 0, 3000));
     bleep.release();
-    QVERIFY(!bleep.state().playing);
+    QVERIFY(silent(render(mixer, kStream, 3000)));
+    bleep.release(); // with nothing playing
+    QVERIFY(silent(render(mixer, kStream, 1000)));
+}
+
+// A file is decoded once and kept while it stays as it was; a new file under
+// the same name is heard from the next start on.
+void SoundChannelTest::replacedFileIsHeardAtItsNextStart()
+{
+    SoundFolder folder;
+    const auto tone = [](double hz) {
+        return waveFile(22050, 1, 16, false, 22050, [hz](int f, int) { return 0.5 * std::sin(2 * std::numbers::pi * hz * f / 22050); });
+    };
+    QVERIFY(folder.write(kAlarm, tone(440)));
+    SoundMixer mixer(nullptr);
+    MixedSoundChannel channel(mixer, folder.dir.path());
+    const std::vector<std::int16_t> first = expected(channel.alarm());
+    channel.startAlarm();
+    QVERIFY(render(mixer, kStream, 2000) == part(first, 0, 2000));
+
+    QVERIFY(folder.write(kAlarm, tone(880) + QByteArray(2, '\0')));
+    const std::vector<std::int16_t> second = expected(channel.alarm());
+    QVERIFY(second != first);
+    QVERIFY(render(mixer, kStream, 2000) == part(first, 2000, 2000)); // what plays plays on
+    channel.startAlarm();
+    QVERIFY(render(mixer, kStream, 2000) == part(second, 0, 2000));
+}
+
+void SoundChannelTest::waveFormatsPlay_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<bool>("isFloat");
+    QTest::addColumn<int>("streamRate");
+    QTest::newRow("8 bit mono 11025 Hz") << 11025 << 1 << 8 << false << 48000;
+    QTest::newRow("16 bit mono 22050 Hz") << 22050 << 1 << 16 << false << 44100;
+    QTest::newRow("16 bit stereo 44100 Hz") << 44100 << 2 << 16 << false << 48000;
+    QTest::newRow("16 bit mono 8000 Hz") << 8000 << 1 << 16 << false << 44100;
+    QTest::newRow("24 bit stereo 48000 Hz") << 48000 << 2 << 24 << false << 48000;
+    QTest::newRow("32 bit mono 96000 Hz") << 96000 << 1 << 32 << false << 44100;
+    QTest::newRow("float stereo 32000 Hz") << 32000 << 2 << 32 << true << 48000;
+}
+
+// Half a second of a 1 kHz tone at half of full scale, in every channel of
+// the file, plays as that tone at the stream's rate: as long, as loud and at
+// the same pitch, within what 8 bits can hold.
+void SoundChannelTest::waveFormatsPlay()
+{
+    QFETCH(int, rate);
+    QFETCH(int, channels);
+    QFETCH(int, bits);
+    QFETCH(bool, isFloat);
+    QFETCH(int, streamRate);
+    const auto tone = [](double t) { return 0.5 * std::sin(2 * std::numbers::pi * 1000.0 * t); };
+    const int frames = rate / 2;
+    SoundFolder folder;
+    QVERIFY(folder.write(kBleep, waveFile(rate, channels, bits, isFloat, frames, [&](int f, int) { return tone(double(f) / rate); })));
+    SoundMixer mixer(nullptr);
+    MixedSoundChannel channel(mixer, folder.dir.path());
+    channel.startFaultBleep();
+    const std::vector<std::int16_t> heard = render(mixer, {streamRate, 2}, std::size_t(streamRate / 2));
+    QVERIFY(!heard.empty());
+    QCOMPARE(expected(channel.faultBleep(), streamRate).size(), std::size_t(std::llround(double(frames) * streamRate / rate)));
+    // Away from the ends, where the loop joins the sound's end to its start.
+    const double allowed = bits == 8 ? 0.02 : 0.002;
+    double worst = 0;
+    for (int i = streamRate / 20; i < streamRate / 2 - streamRate / 20; ++i)
+        worst = std::max(worst, std::abs(heard[std::size_t(i)] / 32767.0 - tone(double(i) / streamRate)));
+    QVERIFY2(worst <= allowed, qPrintable(QStringLiteral("%1 of full scale off").arg(worst)));
 }
 
 void SoundChannelTest::loopPointIsSeamless_data()
 {
     QTest::addColumn<QString>("fileName");
-    QTest::newRow("alarm sound") << kAlarm;
-    QTest::newRow("fault bleep") << kBleep;
+    QTest::addColumn<int>("rate");
+    for (const int rate : {44100, 48000}) {
+        QTest::addRow("alarm sound, %d Hz", rate) << kAlarm << rate;
+        QTest::addRow("fault bleep, %d Hz", rate) << kBleep << rate;
+    }
 }
 
 // Looping plays the last sample straight before the first. Across that point
@@ -351,10 +390,18 @@ void SoundChannelTest::loopPointIsSeamless_data()
 void SoundChannelTest::loopPointIsSeamless()
 {
     QFETCH(QString, fileName);
-    QFile file(QDir(defaultAssetFolder()).filePath(fileName));
-    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
-    const std::vector<int> s = pcmSamples(file.readAll());
-    QVERIFY2(s.size() > 1000, "a 16-bit mono PCM sound");
+    QFETCH(int, rate);
+    // One round of the sound as the stream plays it, and the start of the next.
+    SoundMixer mixer(nullptr);
+    MixedSoundChannel channel(mixer, defaultAssetFolder());
+    const SoundMixer::Sound sound = fileName == kAlarm ? channel.alarm() : channel.faultBleep();
+    const std::vector<int> one = toInts(expected(sound, rate));
+    QVERIFY2(one.size() > 1000, qPrintable(sound.path));
+    fileName == kAlarm ? channel.startAlarm() : channel.startFaultBleep();
+    const std::vector<int> played = toInts(render(mixer, {rate, 2}, 2 * one.size()));
+    QVERIFY(std::equal(one.begin(), one.end(), played.begin()));
+    QVERIFY(std::equal(one.begin(), one.end(), played.begin() + long(one.size())));
+    const std::vector<int>& s = one;
     const std::size_t n = s.size();
     const auto report = [](const char* what, long atSeam, long elsewhere) {
         return QStringLiteral("%1: %2 at the loop point, at most %3 elsewhere").arg(what).arg(atSeam).arg(elsewhere).toUtf8();
@@ -406,5 +453,34 @@ void SoundChannelTest::loopPointIsSeamless()
              report("quiet samples", long(leading + trailing), long(longestInside)).constData());
 }
 
-QTEST_MAIN(SoundChannelTest)
+// Without a sound server the output says so once, however often it tries
+// again; requests neither wait nor pile up.
+void SoundChannelTest::silentMachineSaysSoOnce()
+{
+    QStringList said;
+    std::mutex lock;
+    SoundMixer mixer(nullptr);
+    {
+        PulseSettings settings;
+        settings.server = "unix:/nonexistent/kvr01/pulse/native";
+        settings.retryMs = 20;
+        PulseOutput output(mixer, settings, [&](const QString& line) {
+            const std::lock_guard<std::mutex> hold(lock);
+            said << line;
+        });
+        MixedSoundChannel channel(mixer, defaultAssetFolder());
+        const auto started = std::chrono::steady_clock::now();
+        for (int i = 0; i < 200; ++i) {
+            channel.startAlarm();
+            channel.stop();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        QVERIFY(std::chrono::steady_clock::now() - started < std::chrono::seconds(2));
+        QVERIFY(!output.streaming());
+        QCOMPARE(output.format(), (OutputFormat{0, 0}));
+    }
+    QCOMPARE(said, QStringList{QStringLiteral("no audio output device was found; the panel runs without sound.")});
+}
+
+QTEST_GUILESS_MAIN(SoundChannelTest)
 #include "sound_channel_test.moc"

@@ -1,0 +1,446 @@
+// The program's sound as it reaches a real sound server: the mixer and its
+// one output stream playing into a null sink, whose monitor is recorded for
+// the whole test. Run by tests/sound/with_sound_server.py beside a private
+// PulseAudio or PipeWire server.
+//
+// Every request is found in the recording by its content: the sound it
+// starts, from its first sample, within 100 ms of the request; silence after
+// a stop; the lamp-test bleep mixed in beside the channel. The whole
+// recording is then rebuilt from the requests alone and must match it.
+
+#include "platform/panel_sounds.h"
+#include "platform/folder_pictures.h"
+
+#include <pulse/error.h>
+#include <pulse/simple.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <mutex>
+#include <random>
+#include <thread>
+#include <vector>
+
+using namespace kvr;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// The null sink's monitor, recorded on a thread of its own in stereo, 16
+// bits; the left channel is kept, the right one compared with it.
+// Each read is timed, so that a sample's place in the recording can be told
+// from the steady clock: the earliest a read could have come back bounds the
+// time of its samples from above, so a sample found at a time is found no
+// earlier than it sounded.
+class Recorder {
+public:
+    explicit Recorder(int rate)
+        : rate_(rate)
+    {
+        const pa_sample_spec spec{PA_SAMPLE_S16NE, std::uint32_t(rate), 2};
+        pa_buffer_attr attr;
+        attr.maxlength = std::uint32_t(-1);
+        attr.fragsize = std::uint32_t(rate / 200 * 4); // 5 ms
+        attr.tlength = attr.prebuf = attr.minreq = std::uint32_t(-1);
+        int error = 0;
+        simple_ = pa_simple_new(nullptr, "kvr01 test", PA_STREAM_RECORD, "nullsink.monitor", "monitor", &spec, nullptr,
+                                &attr, &error);
+        if (!simple_) {
+            error_ = pa_strerror(error);
+            return;
+        }
+        thread_ = std::thread([this] { run(); });
+    }
+    ~Recorder() { finish(); }
+
+    bool ok() const { return simple_ != nullptr; }
+    const char* error() const { return error_; }
+
+    // Stops recording; the samples stay.
+    void finish()
+    {
+        if (!simple_)
+            return;
+        quit_ = true;
+        thread_.join();
+        pa_simple_free(simple_);
+        simple_ = nullptr;
+    }
+
+    const std::vector<std::int16_t>& samples() const { return samples_; }
+    // How far the right channel ever was from the left.
+    int channelsApart() const { return apart_; }
+    std::size_t samplesSoFar()
+    {
+        const std::lock_guard<std::mutex> hold(lock_);
+        return samples_.size();
+    }
+    // Where in the recording the moment `t` falls, no later than it.
+    long long sampleAt(Clock::time_point t) const
+    {
+        return (long long)std::floor(std::chrono::duration<double>(t - start_).count() * rate_ - offset_);
+    }
+    double msFor(long long samples) const { return 1000.0 * double(samples) / rate_; }
+    // When the read that brought `sample` came back: the latest it can have
+    // reached the sink.
+    Clock::time_point arrivalOf(long long sample) const
+    {
+        const auto read = std::upper_bound(reads_.begin(), reads_.end(), sample,
+                                           [](long long s, const Read& r) { return s < r.end; });
+        return read == reads_.end() ? Clock::time_point::max() : read->at;
+    }
+
+private:
+    void run()
+    {
+        std::vector<std::int16_t> chunk(std::size_t(rate_ / 200) * 2);
+        start_ = Clock::now();
+        double least = 1e300;
+        while (!quit_) {
+            int error = 0;
+            if (pa_simple_read(simple_, chunk.data(), chunk.size() * 2, &error) < 0)
+                break;
+            const double seconds = std::chrono::duration<double>(Clock::now() - start_).count();
+            const std::lock_guard<std::mutex> hold(lock_);
+            for (std::size_t i = 0; i < chunk.size(); i += 2) {
+                samples_.push_back(chunk[i]);
+                apart_ = std::max(apart_, std::abs(int(chunk[i]) - int(chunk[i + 1])));
+            }
+            reads_.push_back(Read{(long long)samples_.size(), Clock::now()});
+            least = std::min(least, seconds * rate_ - double(samples_.size()));
+            offset_ = least;
+        }
+    }
+
+    int rate_;
+    pa_simple* simple_ = nullptr;
+    const char* error_ = "";
+    std::thread thread_;
+    std::atomic<bool> quit_{false};
+    std::mutex lock_;
+    std::vector<std::int16_t> samples_;
+    int apart_ = 0;
+    struct Read {
+        long long end; // the samples recorded once it came back
+        Clock::time_point at;
+    };
+    std::vector<Read> reads_;
+    Clock::time_point start_;
+    double offset_ = 0; // the recording's first sample, in samples after start_
+};
+
+// A sound as the recording should hold it: its left channel as the stream
+// plays it (both channels carry the same).
+std::vector<std::int16_t> expected(const SoundMixer::Sound& sound, int rate)
+{
+    QFile file(sound.path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const std::optional<Pcm> pcm = decodeWave(file.readAll());
+    if (!pcm)
+        return {};
+    const Pcm stream = convertPcm(*pcm, rate, 2, sound.loops);
+    std::vector<std::int16_t> left(stream.frames());
+    for (std::size_t i = 0; i < left.size(); ++i)
+        left[i] = stream.samples[2 * i];
+    return left;
+}
+
+// One request as the test made it, and where the recording shows it.
+struct Change {
+    enum Kind { Alarm, FaultBleep, Stop, LampBleep, LampRelease } kind;
+    Clock::time_point at;
+    long long requested = 0; // its moment, as a place in the recording
+    long long found = -1;    // where the recording takes it up
+};
+
+const char* nameOf(Change::Kind kind)
+{
+    static const char* names[] = {"alarm", "fault bleep", "stop", "lamp-test bleep", "lamp-test bleep released"};
+    return names[kind];
+}
+
+// What the two voices play from a place in the recording on.
+struct Voice {
+    const std::vector<std::int16_t>* clip = nullptr;
+    long long from = 0;
+    bool loops = false;
+
+    int at(long long n) const
+    {
+        if (!clip || clip->empty() || n < from)
+            return 0;
+        const long long i = n - from;
+        if (loops)
+            return (*clip)[std::size_t(i % (long long)clip->size())];
+        return i < (long long)clip->size() ? (*clip)[std::size_t(i)] : 0;
+    }
+};
+
+int mixed(const Voice& a, const Voice& b, long long n)
+{
+    return std::clamp(a.at(n) + b.at(n), -32768, 32767);
+}
+
+// The sound server's controls, from tests/sound/with_sound_server.py.
+bool serverCommand(const char* variable)
+{
+    const char* command = std::getenv(variable);
+    return command && std::system(command) == 0;
+}
+
+template <class Condition>
+bool waitFor(Condition condition, int ms)
+{
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(ms);
+    while (!condition()) {
+        if (Clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// Finds a change in the recording from `from` on, within `window` samples:
+// the first place where the recording matches, sample for sample within
+// `tolerance`, what the voices play for `length` samples when the change
+// takes effect there. -1 when there is none.
+long long findSwitch(const std::vector<std::int16_t>& rec, long long from, long long window, long long length,
+                     const std::function<int(long long n, long long at)>& model, int tolerance)
+{
+    for (long long at = std::max(0LL, from); at <= from + window; ++at) {
+        if (at + length > (long long)rec.size())
+            return -1;
+        long long n = at;
+        while (n < at + length && std::abs(int(rec[std::size_t(n)]) - model(n, at)) <= tolerance)
+            ++n;
+        if (n == at + length)
+            return at;
+    }
+    return -1;
+}
+
+} // namespace
+
+class SoundEngineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyChangeIsHeardAtOnce();
+    void serverGoesAwayAndComesBack();
+
+private:
+    struct Engine {
+        std::vector<QString> notices;
+        std::mutex noticeLock;
+        SoundMixer mixer{[](const QString&) {}};
+        PulseOutput output{mixer, PulseSettings{}, [this](const QString& line) {
+                               const std::lock_guard<std::mutex> hold(noticeLock);
+                               notices.push_back(line);
+                           }};
+        MixedSoundChannel channel{mixer, defaultAssetFolder()};
+        MixedBleep bleep{mixer};
+    };
+
+    int tolerance_ = 0;
+};
+
+void SoundEngineTest::initTestCase()
+{
+    QVERIFY2(std::getenv("PULSE_SERVER"), "run by tests/sound/with_sound_server.py");
+    // PipeWire carries samples as floating point: a sample may come back a
+    // step off. PulseAudio passes them on exactly.
+    const char* kind = std::getenv("KVR_SOUND_SERVER_KIND");
+    tolerance_ = kind && qstrcmp(kind, "pipewire") == 0 ? 2 : 0;
+}
+
+void SoundEngineTest::everyChangeIsHeardAtOnce()
+{
+    Engine engine;
+    QVERIFY2(waitFor([&] { return engine.output.streaming(); }, 5000), "the output did not open a stream");
+    const int rate = engine.output.format().rate;
+    const std::vector<std::int16_t> alarm = expected(engine.channel.alarm(), rate);
+    const std::vector<std::int16_t> fault = expected(engine.channel.faultBleep(), rate);
+    const std::vector<std::int16_t> lamp = expected(MixedBleep::sound(), rate);
+    QVERIFY(!alarm.empty() && !fault.empty() && !lamp.empty());
+
+    Recorder recorder(rate);
+    QVERIFY2(recorder.ok(), recorder.error());
+    QVERIFY(waitFor([&] { return recorder.samplesSoFar() > std::size_t(rate / 5); }, 3000));
+
+    // 240 changes in a seeded random order, 110 to 190 ms apart; now and
+    // then the lamp-test bleep starts or is released half-way between two.
+    std::mt19937 random(20261230);
+    std::vector<Change> changes;
+    Change::Kind playing = Change::Stop;
+    for (int i = 0; i < 240; ++i) {
+        Change::Kind kind = Change::Kind(random() % 4);
+        if (kind == 3) // a restart of the sound that plays
+            kind = playing == Change::Stop ? Change::Alarm : playing;
+        const Clock::time_point at = Clock::now();
+        if (kind == Change::Alarm)
+            engine.channel.startAlarm();
+        else if (kind == Change::FaultBleep)
+            engine.channel.startFaultBleep();
+        else
+            engine.channel.stop();
+        changes.push_back(Change{kind, at});
+        playing = kind;
+        const int gap = 110 + int(random() % 81);
+        std::this_thread::sleep_for(std::chrono::milliseconds(gap / 2));
+        const unsigned lampDice = random() % 10;
+        if (lampDice < 2) {
+            changes.push_back(Change{lampDice == 0 ? Change::LampRelease : Change::LampBleep, Clock::now()});
+            if (lampDice == 0)
+                engine.bleep.release();
+            else
+                engine.bleep.play();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(gap - gap / 2));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    recorder.finish();
+    const std::vector<std::int16_t>& rec = recorder.samples();
+
+    // Each change in turn, against what the voices play by then.
+    Voice channel, bleep;
+    const long long window = rate / 5; // 200 ms
+    const long long length = rate / 100; // 10 ms compared
+    const long long early = rate / 20;   // 50 ms
+    long long previous = 0;
+    std::vector<double> latencies;
+    for (Change& c : changes) {
+        c.requested = recorder.sampleAt(c.at);
+        const bool onChannel = c.kind <= Change::Stop;
+        Voice next;
+        if (c.kind == Change::Alarm)
+            next = Voice{&alarm, 0, true};
+        else if (c.kind == Change::FaultBleep)
+            next = Voice{&fault, 0, true};
+        else if (c.kind == Change::LampBleep)
+            next = Voice{&lamp, 0, false};
+        const auto model = [&](long long n, long long at) {
+            Voice changed = next;
+            changed.from = at;
+            return onChannel ? mixed(changed, bleep, n) : mixed(channel, changed, n);
+        };
+        // The null sink renders its buffer ahead of the clock, and its
+        // monitor passes that on at once: a sound may show up there a
+        // little before the moment it was requested, as the recording's
+        // times reckon it. It never shows up before the change before it.
+        const long long from = std::max(previous + 1, c.requested - early);
+        c.found = findSwitch(rec, from, c.requested + window - from, length, model, tolerance_);
+        const double ms = c.found < 0 ? 1e9 : std::chrono::duration<double, std::milli>(recorder.arrivalOf(c.found) - c.at).count();
+        QVERIFY2(ms <= 100.0, qPrintable(QStringLiteral("change %1 (%2) at %3 ms is not in the recording within 100 ms")
+                                             .arg(&c - changes.data())
+                                             .arg(QString::fromLatin1(nameOf(c.kind)))
+                                             .arg(recorder.msFor(c.requested))));
+        latencies.push_back(ms);
+        previous = c.found;
+        next.from = c.found;
+        (onChannel ? channel : bleep) = next;
+    }
+
+    // The whole recording rebuilt from the changes found: every sample of it
+    // as the voices play it, silence after each stop included.
+    channel = bleep = Voice{};
+    std::size_t k = 0;
+    long long worst = 0;
+    long long worstAt = 0;
+    for (long long n = changes.front().found; n < (long long)rec.size(); ++n) {
+        while (k < changes.size() && changes[k].found <= n) {
+            const Change& c = changes[k++];
+            Voice v;
+            if (c.kind == Change::Alarm)
+                v = Voice{&alarm, c.found, true};
+            else if (c.kind == Change::FaultBleep)
+                v = Voice{&fault, c.found, true};
+            else if (c.kind == Change::LampBleep)
+                v = Voice{&lamp, c.found, false};
+            (c.kind <= Change::Stop ? channel : bleep) = v;
+        }
+        const long long error = std::abs(int(rec[std::size_t(n)]) - mixed(channel, bleep, n));
+        if (error > worst) {
+            worst = error;
+            worstAt = n;
+        }
+    }
+    QVERIFY2(worst <= tolerance_, qPrintable(QStringLiteral("the recording differs from the requests' sounds by %1 at %2 ms")
+                                        .arg(worst)
+                                        .arg(recorder.msFor(worstAt))));
+    QVERIFY2(recorder.channelsApart() <= tolerance_, "the two channels differ");
+    QCOMPARE(engine.output.streamsOpened(), 1);
+
+    std::sort(latencies.begin(), latencies.end());
+    qInfo("%zu changes; request to the sink's monitor: median %.1f ms, 95th percentile %.1f ms, most %.1f ms; %d underruns",
+          latencies.size(), latencies[latencies.size() / 2], latencies[latencies.size() * 95 / 100], latencies.back(),
+          engine.output.underruns());
+}
+
+// The server stops while the alarm sounds and starts again: requests never
+// wait meanwhile, the program says once that the server went away, and as
+// soon as it answers again the panel sounds again in a new stream.
+void SoundEngineTest::serverGoesAwayAndComesBack()
+{
+    Engine engine;
+    QVERIFY(waitFor([&] { return engine.output.streaming(); }, 5000));
+    engine.channel.startAlarm();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    QVERIFY2(serverCommand("KVR_SOUND_SERVER_STOP"), "the server did not stop");
+    QVERIFY2(waitFor([&] { return !engine.output.streaming(); }, 5000), "the output did not notice");
+    double slowest = 0;
+    for (int i = 0; i < 300; ++i) {
+        const Clock::time_point before = Clock::now();
+        if (i % 3 == 0)
+            engine.channel.startFaultBleep();
+        else if (i % 3 == 1)
+            engine.bleep.play();
+        else
+            engine.channel.startAlarm();
+        slowest = std::max(slowest, std::chrono::duration<double, std::milli>(Clock::now() - before).count());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    QVERIFY2(slowest < 5.0, qPrintable(QStringLiteral("a request took %1 ms without a server").arg(slowest)));
+
+    QVERIFY2(serverCommand("KVR_SOUND_SERVER_START"), "the server did not start again");
+    QVERIFY2(waitFor([&] { return engine.output.streaming(); }, 8000), "the output did not come back");
+    QCOMPARE(engine.output.streamsOpened(), 2);
+    {
+        const std::lock_guard<std::mutex> hold(engine.noticeLock);
+        QCOMPARE(int(engine.notices.size()), 1);
+        QVERIFY(engine.notices.front().contains(QStringLiteral("gone away")));
+    }
+
+    const int rate = engine.output.format().rate;
+    const std::vector<std::int16_t> alarm = expected(engine.channel.alarm(), rate);
+    Recorder recorder(rate);
+    QVERIFY2(recorder.ok(), recorder.error());
+    QVERIFY(waitFor([&] { return recorder.samplesSoFar() > std::size_t(rate / 5); }, 3000));
+    engine.bleep.release();
+    const Clock::time_point at = Clock::now();
+    engine.channel.startAlarm();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    recorder.finish();
+    const Voice restarted{&alarm, 0, true};
+    const long long found = findSwitch(recorder.samples(), recorder.sampleAt(at), rate / 10, rate / 100,
+                                       [&](long long n, long long start) {
+                                           Voice v = restarted;
+                                           v.from = start;
+                                           return v.at(n);
+                                       },
+                                       tolerance_);
+    QVERIFY2(found >= 0, "the alarm is not heard after the server came back");
+}
+
+QTEST_GUILESS_MAIN(SoundEngineTest)
+#include "sound_engine_test.moc"
