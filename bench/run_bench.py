@@ -3,10 +3,10 @@
 PulseAudio null sink) and prints a results table.
 
 Usage: run_bench.py BIN_FOLDER OUTPUT_FOLDER [--runs N] [--cycles N]
-                    [--idle-seconds S] [--alarm-seconds S]
+                    [--idle-seconds S] [--alarm-seconds S] [--sound-starts N]
 
 BIN_FOLDER holds kvr01 and the bench programs (kvr_bench_bare,
-kvr_bench_startup, kvr_bench_handlers). Every figure is measured in this
+kvr_bench_startup, kvr_bench_handlers, kvr_bench_sound). Every figure is measured in this
 run, next to its baseline measured in the same session.
 """
 
@@ -241,6 +241,23 @@ def real_program(s, bin_dir, out, idle_seconds, alarm_seconds, xvfb_pid, log):
     return result
 
 
+def sound_runs(s, bin_dir, starts, seconds, log):
+    """The program's mixer and a bare QSoundEffect, one after the other in the
+    same session: request-to-sink latency of an alarm started from silence
+    (the first loud sample's arrival at the null sink's monitor) and the
+    process's CPU while the alarm loops."""
+    results = {}
+    for mode in ("mixer", "qsoundeffect"):
+        r = subprocess.run([os.path.join(bin_dir, "kvr_bench_sound"), mode, os.path.join(bin_dir, "FASPictures"),
+                            str(starts), str(seconds)], env=s.env(), capture_output=True, timeout=300)
+        log.write(f"sound {mode}: {r.stdout.decode(errors='replace')} {r.stderr.decode(errors='replace')[-2000:]}\n")
+        if r.returncode != 0:
+            raise SessionError(f"kvr_bench_sound {mode} failed ({r.returncode}): "
+                               f"{r.stderr.decode(errors='replace')[-2000:]}")
+        results[mode] = parse_pairs(r.stdout.decode())
+    return results
+
+
 # -- the table --------------------------------------------------------------------
 
 def machine():
@@ -286,6 +303,7 @@ def main():
     ap.add_argument("--cycles", type=int, default=300)
     ap.add_argument("--idle-seconds", type=float, default=20.0)
     ap.add_argument("--alarm-seconds", type=float, default=8.0)
+    ap.add_argument("--sound-starts", type=int, default=30)
     a = ap.parse_args()
     if a.alarm_seconds > 9.0:
         ap.error("--alarm-seconds: the flashing ends about 10 s after the break")
@@ -304,6 +322,9 @@ def main():
               f"alarm {a.alarm_seconds:.0f} s...", flush=True)
         bare = bare_idle(s, a.bin_dir, a.idle_seconds, xvfb_pid)
         real = real_program(s, a.bin_dir, a.out, a.idle_seconds, a.alarm_seconds, xvfb_pid, log)
+        print(f"sound: {a.sound_starts} starts and {a.alarm_seconds:.0f} s of alarm, mixer and QSoundEffect...",
+              flush=True)
+        sound = sound_runs(s, a.bin_dir, a.sound_starts, a.alarm_seconds, log)
     load_after = load_average()
 
     def med(name, key):
@@ -351,6 +372,15 @@ def main():
                  f"bare Qt, 2 windows {bare['hwm_kb'] / 1024:.1f} MB", "< 80 MB",
                  verdict(real["hwm_kb"] / 1024 < 80)))
 
+    m, q = sound["mixer"], sound["qsoundeffect"]
+    rows.append(("Sound: alarm request to the sink (median / most)",
+                 f"{m['latency_median_ms']:.1f} / {m['latency_max_ms']:.1f} ms, heard {m['heard']:.0f} of {m['starts']:.0f}",
+                 f"QSoundEffect {q['latency_median_ms']:.1f} / {q['latency_max_ms']:.1f} ms, "
+                 f"heard {q['heard']:.0f} of {q['starts']:.0f}",
+                 "< 50 ms, every start", verdict(m["latency_max_ms"] < 50 and m["heard"] == m["starts"])))
+    rows.append(("Sound: CPU while the alarm plays (whole process)", f"{m['cpu_pct']:.2f} % of a core",
+                 f"QSoundEffect {q['cpu_pct']:.2f} %", "(info)", ""))
+
     report = []
     report.append(f"Machine: {machine()}")
     report.append(f"Load average (1, 5, 15 min) before {load_before}, after {load_after}")
@@ -384,6 +414,7 @@ def main():
                   f"Xvfb meanwhile {bare['xvfb']['stat_pct']:.2f} %")
     report.append(f"  memory: kvr01 VmHWM {real['hwm_kb'] / 1024:.1f} MB, VmRSS {real['rss_kb'] / 1024:.1f} MB; "
                   f"bare VmHWM {bare['hwm_kb'] / 1024:.1f} MB, VmRSS {bare['rss_kb'] / 1024:.1f} MB")
+    report.append(f"  sound: mixer underruns {m['underruns']:.0f}, streams opened {m['streams']:.0f}")
     report.append(f"  kvr01 panel window {real['panel_size']}, sound streams during the alarm: {real['sound_streams']}")
     text = "\n".join(report)
     print(text)
