@@ -49,7 +49,7 @@ private slots:
     void mute_data();
     void mute();
     void silenceEndsFaultBleepInTheAlarmsPlaceThenMuteClearsTheFault();
-    void muteAfterResetClearedTheFaultLeavesTheBleep();
+    void resetOfARepairedFaultStopsTheBleep();
     void evacuateRestartsTheAlarmAndLeavesTheRingsToTheTick();
     void resetAfterEvacuateAndAfterSilence();
     void silenceAfterLampTestWhitenedTheEvacuationLed();
@@ -277,9 +277,10 @@ void OperatorControlsTest::silenceEndsFaultBleepInTheAlarmsPlaceThenMuteClearsTh
     QCOMPARE(p.at(Ctl::LEDcommonfault).fill, colour::Yellow);
 }
 
-void OperatorControlsTest::muteAfterResetClearedTheFaultLeavesTheBleep()
+void OperatorControlsTest::resetOfARepairedFaultStopsTheBleep()
 {
-    // A removed unit refitted without Mute: the bleep still plays.
+    // A removed unit refitted without Mute: the bleep still plays until
+    // Reset finds the panel healthy and stops it; Mute then has nothing to do.
     KeyOnFixture f;
     Panel& p = f.panel;
     p.flags.FaultOn = true;
@@ -289,11 +290,11 @@ void OperatorControlsTest::muteAfterResetClearedTheFaultLeavesTheBleep()
     p.click(Ctl::Reset);
     QVERIFY(!p.flags.FaultOn);
     QCOMPARE(p.at(Ctl::LEDcommonfault).fill, colour::White);
-    QCOMPARE(f.sound.requests, QStringList{"bleep"});
+    QCOMPARE(f.sound.requests, (QStringList{"bleep", "stop"}));
 
     p.click(Ctl::Mute);
-    QCOMPARE(f.sound.requests, QStringList{"bleep"});
-    QCOMPARE(f.sound.playing(), QStringLiteral("bleep"));
+    QCOMPARE(f.sound.requests, (QStringList{"bleep", "stop"}));
+    QCOMPARE(f.sound.playing(), QString());
 }
 
 void OperatorControlsTest::evacuateRestartsTheAlarmAndLeavesTheRingsToTheTick()
@@ -339,10 +340,10 @@ void OperatorControlsTest::resetAfterEvacuateAndAfterSilence()
     QCOMPARE(f.sound.requests, (QStringList{"alarm", "alarm", "stop"}));
     QCOMPARE(p.at(Ctl::LEDEvacuation).fill, colour::Red);
 
-    p.click(Ctl::Reset);
+    p.click(Ctl::Reset); // raises nothing: ends with the stop request
     QCOMPARE(p.at(Ctl::LEDEvacuation).fill, colour::White);
     QVERIFY(!p.flags.AlarmOn);
-    QCOMPARE(f.sound.requests.size(), 3);
+    QCOMPARE(f.sound.requests, (QStringList{"alarm", "alarm", "stop", "stop"}));
 }
 
 void OperatorControlsTest::silenceAfterLampTestWhitenedTheEvacuationLed()

@@ -103,6 +103,11 @@ void Panel::resetClick()
     if (!powerAndKeyCheck(text::PowerOff))
         return;
     zoneEvaluation(false);
+    // A panel found healthy is quiet: a fault bleep that outlived its
+    // repaired fault stops here. The evaluation raised neither sound exactly
+    // when it left both FaultOn and AlarmOn false.
+    if (!flags.FaultOn && !flags.AlarmOn)
+        stopSound();
 }
 
 } // namespace kvr
