@@ -52,7 +52,8 @@ private slots:
     void resetOfARepairedFaultStopsTheBleep();
     void evacuateRestartsTheAlarmAndLeavesTheRingsToTheTick();
     void resetAfterEvacuateAndAfterSilence();
-    void silenceAfterLampTestWhitenedTheEvacuationLed();
+    void silenceAfterALampTestDuringAnAlarm_data();
+    void silenceAfterALampTestDuringAnAlarm();
 };
 
 void OperatorControlsTest::checks_data()
@@ -346,27 +347,39 @@ void OperatorControlsTest::resetAfterEvacuateAndAfterSilence()
     QCOMPARE(f.sound.requests, (QStringList{"alarm", "alarm", "stop", "stop"}));
 }
 
-void OperatorControlsTest::silenceAfterLampTestWhitenedTheEvacuationLed()
+void OperatorControlsTest::silenceAfterALampTestDuringAnAlarm_data()
 {
+    QTest::addColumn<bool>("heatAlarm");
+    QTest::newRow("manual evacuation") << false;
+    QTest::newRow("heat detector in alarm") << true;
+}
+
+// The end of a lamp test shows the standing alarm on the evacuation LED, so
+// the first Silence stops the sound.
+void OperatorControlsTest::silenceAfterALampTestDuringAnAlarm()
+{
+    QFETCH(bool, heatAlarm);
     KeyOnFixture f;
     Panel& p = f.panel;
-    p.click(Ctl::Evacuate);
+    if (heatAlarm) {
+        p.flags.HD2Healthy = false;
+        p.click(Ctl::Reset); // raises its alarm
+    } else {
+        p.click(Ctl::Evacuate);
+    }
     p.click(Ctl::LampTest);
     ++f.clock.now;
     p.tick(TimerId::Timer3);
-    QCOMPARE(p.at(Ctl::LEDEvacuation).fill, colour::White);
-    QVERIFY(p.flags.AlarmOn);
-
-    p.click(Ctl::Silence); // the LED is not red: the sound goes on, the flashing stops
-    QCOMPARE(f.sound.requests, QStringList{"alarm"});
-    QVERIFY(p.flags.AlarmOn);
-    QVERIFY(!p.timers.Timer1);
-
-    p.click(Ctl::Reset);
     QCOMPARE(p.at(Ctl::LEDEvacuation).fill, colour::Red);
+    QCOMPARE(p.at(Ctl::LEDfire2).fill, heatAlarm ? colour::Red : colour::White);
+    QVERIFY(p.flags.AlarmOn);
+    QVERIFY(p.timers.Timer1);
+
     p.click(Ctl::Silence);
-    QCOMPARE(f.sound.requests, (QStringList{"alarm", "alarm", "stop"}));
+    QCOMPARE(f.sound.requests, (QStringList{"alarm", "stop"}));
     QVERIFY(!p.flags.AlarmOn);
+    QVERIFY(!p.timers.Timer1);
+    QCOMPARE(p.at(Ctl::LEDEvacuation).fill, colour::Red);
 }
 
 QTEST_GUILESS_MAIN(OperatorControlsTest)

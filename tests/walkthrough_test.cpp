@@ -1043,35 +1043,34 @@ void WalkthroughTest::lampTestInFireAndFault()
     // The lesson does not mention the key; Lamp Test needs it.
     w.click(Ctl::EnableControl).sees(keyTurnsOn);
 
-    // Nothing repaired yet. The end of the test leaves the heat detectors
-    // out: HD2's alarm shows no zone 2 fire.
-    lampTestShows({Ctl::LEDfire1, Ctl::LEDEvacuation}, {Ctl::LEDfault2, Ctl::LEDSounder, Ctl::LEDcommonfault},
-                  tenFlashes);
+    // Nothing repaired yet: "the LEDs of the remaining faults and alarms
+    // will still light up", HD2's heat alarm with them.
+    lampTestShows({Ctl::LEDfire1, Ctl::LEDfire2, Ctl::LEDEvacuation},
+                  {Ctl::LEDfault2, Ctl::LEDSounder, Ctl::LEDcommonfault}, tenFlashes);
 
-    // The call point repaired while the alarm still sounds: the test ends
-    // with no fire LED and the general evacuation LED off, though HD2 is in
-    // alarm and the alarm sounds on.
+    // The call point repaired while the alarm still sounds: HD2 keeps zone 2
+    // in fire and the general evacuation LED lit.
     refitGlass(w, Ctl::MCP1, {});
-    lampTestShows({}, {Ctl::LEDfault2, Ctl::LEDSounder, Ctl::LEDcommonfault}, tenFlashes);
-    // With the general evacuation LED off, Silence stops only the flashing:
-    // the bleep that took the alarm sound's place plays on.
-    w.click(Ctl::Silence).sees([](Sees& s) { s.silenced(false); });
-    // Reset brings HD2's alarm back, and with it a Silence that works.
+    lampTestShows({Ctl::LEDfire2, Ctl::LEDEvacuation}, {Ctl::LEDfault2, Ctl::LEDSounder, Ctl::LEDcommonfault},
+                  tenFlashes);
+    // With the general evacuation LED lit, Silence stops the bleep that took
+    // the alarm sound's place.
+    w.click(Ctl::Silence).sees([](Sees& s) { s.silenced(); });
+    // Reset raises HD2's alarm again, after the bleep of the faults that remain.
     w.click(Ctl::Reset).sees([](Sees& s) {
         s.alarmGoesOff(Ctl::LEDfire2);
         s.hear({QStringLiteral("bleep"), QStringLiteral("alarm")});
     });
     w.click(Ctl::Silence).sees([](Sees& s) { s.silenced(); });
 
-    // The smoke head back first, so that HD2's head, once pulled, is zone 2's
-    // only fault: the end of the lamp test leaves that fault out too.
+    // The smoke head back: HD2's alarm still shows.
     fitSpareHead(w, sd3, {Ctl::Bell1, Ctl::Beacon2});
-    lampTestShows({}, {Ctl::LEDSounder, Ctl::LEDcommonfault});
+    lampTestShows({Ctl::LEDfire2, Ctl::LEDEvacuation}, {Ctl::LEDSounder, Ctl::LEDcommonfault});
+    // HD2's head pulled: its alarm gives way to a fault of zone 2.
     pullHead(w, hd2);
     w.click(Ctl::Mute).sees(soundStops);
-    lampTestShows({}, {Ctl::LEDSounder, Ctl::LEDcommonfault});
-    // Reset still finds it and bleeps, but leaves zone 2's fault LED as the
-    // lamp test left it.
+    lampTestShows({}, {Ctl::LEDfault2, Ctl::LEDSounder, Ctl::LEDcommonfault});
+    // Reset finds the faults and bleeps again.
     w.click(Ctl::Reset).sees(bleepsAgain);
     w.click(Ctl::Mute).sees(soundStops);
     fitSpareHead(w, hd2, {Ctl::Bell1});
