@@ -75,36 +75,19 @@ void PictureBox::paintEvent(QPaintEvent*)
 
 void PictureBox::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() != Qt::LeftButton)
-        return;
-    if (panel_.at(row_.id).drag == DragMode::Draggable) {
-        draggingHere_ = true;
-        events_.boxPressed(this, row_.id, e->globalPosition().toPoint());
-    } else {
-        pressed_ = true;
-    }
+    if (e->button() == Qt::LeftButton)
+        events_.boxPressed(this, e->globalPosition().toPoint());
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* e)
 {
-    if (draggingHere_)
-        events_.boxMoved(e->globalPosition().toPoint());
+    events_.boxMoved(this, e->globalPosition().toPoint());
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (e->button() != Qt::LeftButton)
-        return;
-    if (draggingHere_) {
-        draggingHere_ = false;
-        events_.boxReleased(e->globalPosition().toPoint());
-        return;
-    }
-    const bool inside = rect().contains(e->position().toPoint());
-    const bool wasPressed = pressed_;
-    pressed_ = false;
-    if (wasPressed && inside)
-        events_.controlClicked(row_.id);
+    if (e->button() == Qt::LeftButton)
+        events_.boxReleased(this, e->globalPosition().toPoint(), rect().contains(e->position().toPoint()));
 }
 
 // --- FaceButton -----------------------------------------------------------

@@ -15,15 +15,18 @@
 
 namespace kvr {
 
-// Receives the mouse events of the boxes and buttons.
+class PictureBox;
+
+// Receives the mouse events of the picture boxes. The boxes keep nothing of
+// a press: what a press began (a click or a drag) is the receiver's to know
+// and to end, so that nothing is left over when a release never comes.
 class ControlEvents {
 public:
     virtual ~ControlEvents() = default;
-    virtual void controlClicked(Ctl c) = 0;
-    virtual void boxPressed(QWidget* box, Ctl c, QPoint globalPos) = 0; // a draggable box
-    virtual void boxMoved(QPoint globalPos) = 0;
-    virtual void boxReleased(QPoint globalPos) = 0;
-    virtual bool dragging() const = 0;
+    virtual void boxPressed(PictureBox* box, QPoint globalPos) = 0;
+    virtual void boxMoved(PictureBox* box, QPoint globalPos) = 0;
+    // `inside`: released over the box itself.
+    virtual void boxReleased(PictureBox* box, QPoint globalPos, bool inside) = 0;
 };
 
 // A picture box: its back colour, its own picture from the top-left corner,
@@ -46,8 +49,6 @@ private:
     ControlEvents& events_;
     qint64 imageKey_ = -1;
     Rgb back_{};
-    bool pressed_ = false;
-    bool draggingHere_ = false;
 };
 
 // A command button whose face shows its back colour.
