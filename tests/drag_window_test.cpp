@@ -137,6 +137,8 @@ private slots:
     void removalExerciseDragRaisesAlarm();
     void interruptedPressLeavesTheBoxReady_data();
     void interruptedPressLeavesTheBoxReady();
+    void doubleClick_data();
+    void doubleClick();
 };
 
 void DragWindowTest::notificationsOfOneDrag()
@@ -395,6 +397,62 @@ void DragWindowTest::interruptedPressLeavesTheBoxReady()
     QVERIFY(!m.panel.flags.MCP1Healthy);
     QCOMPARE(m.panel.at(Ctl::MCP1).picture, QStringLiteral("BMCP1.jpg"));
     QCOMPARE(m.sound.requests.last(), QStringLiteral("alarm"));
+}
+
+void DragWindowTest::doubleClick_data()
+{
+    QTest::addColumn<int>("setup"); // 0 as opened, 1 the key ON, 2 Spray1 fetched by the guide
+    QTest::addColumn<QPoint>("at"); // window coordinates
+    QTest::addColumn<QStringList>("heard");
+    QTest::addColumn<QStringList>("bleeps");
+    QTest::addColumn<bool>("keyOn");
+    const auto centre = [](Ctl c) { return pixelRect(layoutRow(c)).center(); };
+    QTest::newRow("the key switch turns once") << 0 << centre(Ctl::EnableControl) << QStringList{} << QStringList{}
+                                              << true;
+    // The can goes at the first click; the second press lands on the call
+    // point it covered, which stays intact.
+    const QRect sprayOverCallPoint = pixelRect(layoutRow(Ctl::Spray1)) & pixelRect(layoutRow(Ctl::MCP1));
+    QTest::newRow("a spray can sprays once") << 2 << sprayOverCallPoint.center() << QStringList{"alarm"}
+                                            << QStringList{} << false;
+    QTest::newRow("a command button takes both presses: Lamp Test ON and OFF")
+        << 1 << centre(Ctl::LampTest) << QStringList{} << QStringList{"play", "release"} << true;
+}
+
+// A double-click on a picture box is one click; command buttons keep Qt's
+// two.
+void DragWindowTest::doubleClick()
+{
+    QFETCH(int, setup);
+    QFETCH(QPoint, at);
+    QFETCH(QStringList, heard);
+    QFETCH(QStringList, bleeps);
+    QFETCH(bool, keyOn);
+    PanelFixture f;
+    f.pictures.size = QSize(41, 41); // the key switch's pictures keep its size
+    PanelWindow w(f.panel, {});
+    w.resize(1100, 760);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    Panel& p = f.panel;
+    w.run([&] {
+        if (setup == 1)
+            p.click(Ctl::EnableControl);
+        if (setup == 2) {
+            p.chooseListItem(Ctl::Tests, 6);  // "Smoke detector test with reset after repair"
+            p.chooseListItem(Ctl::TestSD, 1); // "Test Smoke Detector 1"
+            p.click(Ctl::GetSpray);
+        }
+    });
+    f.pictures.loads.clear();
+    QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {}, at);
+    QCOMPARE(f.sound.requests, heard);
+    QCOMPARE(f.bleep.requests, bleeps);
+    QCOMPARE(p.flags.EnableKeyOn, keyOn);
+    QCOMPARE(p.at(Ctl::EnableControl).picture, keyOn ? QStringLiteral("EnableControlON.jpg")
+                                                     : QString::fromLatin1(storedImagePath(StoredImage::KeySwitchOff)));
+    QVERIFY(p.flags.MCP1Healthy);
+    QCOMPARE(p.flags.SD1Healthy, setup != 2);
+    QVERIFY(!w.dragLayer().active());
 }
 
 QTEST_MAIN(DragWindowTest)

@@ -250,16 +250,20 @@ bool PanelWindow::draggingFrom(const PictureBox* box) const
     return drag_->active() && drag_->source() == box;
 }
 
-void PanelWindow::boxPressed(PictureBox* box, QPoint globalPos)
+void PanelWindow::boxPressed(PictureBox* box, QPoint globalPos, bool doubleClick)
 {
     endPress(); // a press whose release never came
     const Ctl c = box->control();
     if (panel_.at(c).drag == DragMode::Draggable) {
-        // A draggable box delivers no click: every press drags it.
+        // A draggable box delivers no click: every press drags it, the
+        // second of a double-click too.
         drag_->press(box, index(c), globalPos);
         return;
     }
-    clickPressed_ = box;
+    // A double-click on a picture box is one click: its second press
+    // raises none.
+    if (!doubleClick)
+        clickPressed_ = box;
 }
 
 void PanelWindow::boxMoved(PictureBox* box, QPoint globalPos)

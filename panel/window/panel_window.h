@@ -70,7 +70,7 @@ protected:
 
 private:
     // ControlEvents
-    void boxPressed(PictureBox* box, QPoint globalPos) override;
+    void boxPressed(PictureBox* box, QPoint globalPos, bool doubleClick) override;
     void boxMoved(PictureBox* box, QPoint globalPos) override;
     void boxReleased(PictureBox* box, QPoint globalPos, bool inside) override;
 

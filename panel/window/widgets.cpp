@@ -76,7 +76,14 @@ void PictureBox::paintEvent(QPaintEvent*)
 void PictureBox::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton)
-        events_.boxPressed(this, e->globalPosition().toPoint());
+        events_.boxPressed(this, e->globalPosition().toPoint(), false);
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // Qt sends this in place of the second press of a double-click.
+    if (e->button() == Qt::LeftButton)
+        events_.boxPressed(this, e->globalPosition().toPoint(), true);
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* e)

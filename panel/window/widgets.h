@@ -23,7 +23,8 @@ class PictureBox;
 class ControlEvents {
 public:
     virtual ~ControlEvents() = default;
-    virtual void boxPressed(PictureBox* box, QPoint globalPos) = 0;
+    // `doubleClick`: the second press of a double-click.
+    virtual void boxPressed(PictureBox* box, QPoint globalPos, bool doubleClick) = 0;
     virtual void boxMoved(PictureBox* box, QPoint globalPos) = 0;
     // `inside`: released over the box itself.
     virtual void boxReleased(PictureBox* box, QPoint globalPos, bool inside) = 0;
@@ -40,6 +41,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
 
