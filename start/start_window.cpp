@@ -377,6 +377,7 @@ StartWindow::StartWindow(std::function<void()> openPanel, QWidget* parent)
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(1000);
+    timer1_->setTimerType(Qt::PreciseTimer); // the blink's phase shows
     connect(timer1_, &QTimer::timeout, this, &StartWindow::timer1Tick);
     timer1_->start();
 }

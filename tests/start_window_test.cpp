@@ -144,6 +144,7 @@ private slots:
         auto* timer = window_->findChild<QTimer*>(QStringLiteral("Timer1"));
         QVERIFY(timer);
         QCOMPARE(timer->interval(), 1000);
+        QCOMPARE(timer->timerType(), Qt::PreciseTimer); // its phase is seen: Qt must not move it
         QVERIFY(timer->isActive());
 
         QVERIFY(window_->label19Visible());

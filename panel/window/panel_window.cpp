@@ -49,7 +49,10 @@ PanelWindow::PanelWindow(Panel& panel, Navigation navigation, QWidget* parent)
     const std::array<int, 3> intervals{kTimer1IntervalMs, kTimer2IntervalMs, kTimer3IntervalMs};
     for (int i = 0; i < 3; ++i) {
         timers_[i].setInterval(intervals[i]);
-        timers_[i].setTimerType(Qt::CoarseTimer);
+        // Each one's phase shows (the flashing, the logo, the lamp test's
+        // second): a coarse timer could be moved by a twentieth of its
+        // interval.
+        timers_[i].setTimerType(Qt::PreciseTimer);
         connect(&timers_[i], &QTimer::timeout, this, [this, i] { run([&] { panel_.tick(static_cast<TimerId>(i)); }); });
     }
 
