@@ -194,7 +194,22 @@ ListBox::ListBox(const LayoutRow& row, QWidget* parent)
         disconnect(edit, &QLineEdit::editingFinished, this, nullptr);
         setCompleter(nullptr);
         edit->setCursor(Qt::IBeamCursor);
+        // A chosen item's text is put into the field with the cursor after
+        // it, which scrolls a long name to its end.
+        connect(this, &QComboBox::activated, this, &ListBox::showTextFromStart);
     }
+}
+
+void ListBox::showTextFromStart()
+{
+    if (QLineEdit* edit = lineEdit())
+        edit->setCursorPosition(0);
+}
+
+void ListBox::focusOutEvent(QFocusEvent* e)
+{
+    QComboBox::focusOutEvent(e);
+    showTextFromStart();
 }
 
 void ListBox::apply(const ControlState& s)
@@ -209,10 +224,17 @@ void ListBox::apply(const ControlState& s)
         clear();
         addItems(s.items);
     }
-    if (currentIndex() != s.listIndex)
+    bool textSet = false;
+    if (currentIndex() != s.listIndex) {
         setCurrentIndex(s.listIndex);
-    if (isEditable() && currentText() != s.text)
+        textSet = true;
+    }
+    if (isEditable() && currentText() != s.text) {
         setEditText(s.text);
+        textSet = true;
+    }
+    if (textSet)
+        showTextFromStart();
 }
 
 // --- SoundBox -------------------------------------------------------------

@@ -95,7 +95,13 @@ public:
     Ctl control() const { return row_.id; }
     void apply(const ControlState& s);
 
+protected:
+    void focusOutEvent(QFocusEvent*) override;
+
 private:
+    // The text field shows its text from its first letter, however long.
+    void showTextFromStart();
+
     const LayoutRow& row_;
 };
 
