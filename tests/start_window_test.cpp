@@ -139,6 +139,15 @@ private slots:
             QVERIFY(text.isEmpty());
     }
 
+    void paintsOnlyItsLaidOutLabels()
+    {
+        // Back to front, and nothing beside them: no nameless label.
+        const QStringList labels{"Label1",  "Label2",  "Label13", "Label14", "Label15", "Label16",
+                                 "Label17", "Label18", "Label8",  "Label19", "Label3"};
+        QCOMPARE(window_->paintedLabelNames(), labels);
+        QVERIFY(!window_->paintedLabel(QString()));
+    }
+
     void label19Blinks()
     {
         auto* timer = window_->findChild<QTimer*>(QStringLiteral("Timer1"));
