@@ -2,7 +2,6 @@
 
 #include "panel/state/panel.h"
 #include "panel/window/panel_window.h"
-#include "platform/drag_layer.h"
 #include "platform/folder_pictures.h"
 #include "platform/fonts.h"
 #include "platform/message_boxes.h"
@@ -59,8 +58,9 @@ void Application::openPanel()
         panel_ = std::make_unique<Panel>(Panel::Services{s.sounds->channel(), s.sounds->bleep(), s.messages, s.pictures, s.clock});
         panel_->load();
         panelWindow_ = std::make_unique<PanelWindow>(*panel_, PanelWindow::Navigation{[this] { back(); }, [this] { exit(); }});
+        // A box that opens blocks the panel window, which ends a press or
+        // drag in progress there.
         s.messages.setParent(panelWindow_.get());
-        s.messages.setBeforeShow([w = panelWindow_.get()] { w->dragLayer().cancel(); });
     }
     panelWindow_->showMaximized();
     panelWindow_->raise();

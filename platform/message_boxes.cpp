@@ -6,8 +6,6 @@ namespace kvr {
 
 void MessageBoxes::show(const QString& text)
 {
-    if (beforeShow_)
-        beforeShow_();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("KVR01"), text, QMessageBox::Ok, parent_);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

@@ -5,22 +5,18 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <functional>
-
 namespace kvr {
 
-// Reminders as modal message boxes titled "KVR01" with one OK button.
-// `beforeShow` runs first (the drag layer ends a drag in progress there).
+// Reminders as modal message boxes titled "KVR01" with one OK button. The
+// box blocks every other window while it is open, and takes the mouse.
 class MessageBoxes final : public Reminders {
 public:
     void setParent(QWidget* parent) { parent_ = parent; }
-    void setBeforeShow(std::function<void()> hook) { beforeShow_ = std::move(hook); }
 
     void show(const QString& text) override;
 
 private:
     QPointer<QWidget> parent_;
-    std::function<void()> beforeShow_;
 };
 
 } // namespace kvr

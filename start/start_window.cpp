@@ -12,7 +12,6 @@
 #include <QPainter>
 #include <QTimer>
 
-#include <array>
 #include <future>
 #include <utility>
 
@@ -65,7 +64,7 @@ const char* const kBlinkingLabel = "Label19";
 
 // Back to front: labels are painted by the window in this order, picture boxes
 // and buttons are child widgets in front of them.
-const std::array<Row, 19> kLayout{{
+const Row kLayout[] = {
     {.name = "Label1", .kind = Kind::Label, .left = 3240, .top = 360, .width = 9375, .height = 735,
      .text = "Fire Alarm System's Training Software", .colour = kLavender,
      .font = {"Tempus Sans ITC", 27.75, true, false}},
@@ -100,7 +99,7 @@ const std::array<Row, 19> kLayout{{
      .font = {"Tempus Sans ITC", 24, false, false}, .wraps = true},
     {.name = "ExitButton", .kind = Kind::Button, .left = 11400, .top = 10080, .width = 1695, .height = 375,
      .text = "Exit", .colour = kDarkRed, .font = kButtonFont},
-}};
+};
 
 QRect pixelRect(const Row& row)
 {
@@ -377,6 +376,7 @@ StartWindow::StartWindow(std::function<void()> openPanel, QWidget* parent)
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(1000);
+    timer1_->setTimerType(Qt::PreciseTimer); // the blink's phase shows
     connect(timer1_, &QTimer::timeout, this, &StartWindow::timer1Tick);
     timer1_->start();
 }
@@ -412,6 +412,15 @@ void StartWindow::showAgain()
     showMaximized();
     raise();
     activateWindow();
+}
+
+QStringList StartWindow::paintedLabelNames() const
+{
+    QStringList names;
+    for (const Row& row : kLayout)
+        if (row.kind == Kind::Label)
+            names << QString::fromLatin1(row.name);
+    return names;
 }
 
 std::optional<StartWindow::PaintedLabel> StartWindow::paintedLabel(const QString& name) const

@@ -6,6 +6,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -49,6 +50,8 @@ public:
     };
     // The painted label of that control name, if there is one.
     std::optional<PaintedLabel> paintedLabel(const QString& name) const;
+    // The names of the labels the window paints, back to front.
+    QStringList paintedLabelNames() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

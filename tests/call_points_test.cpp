@@ -353,7 +353,7 @@ void CallPointsTest::repairedCallPointRaisesAgain()
     p.dragDrop(Ctl::MCP1, Ctl::SpareGlass);
     QVERIFY(f.sound.requests.isEmpty()); // the repair silences nothing and raises nothing
     p.resetClick();
-    QVERIFY(f.sound.requests.isEmpty());
+    QCOMPARE(f.sound.requests, QStringList{"stop"}); // raises nothing: the healthy panel is quiet
     QCOMPARE(p.at(Ctl::LEDfire1).fill, colour::White);
     QCOMPARE(p.at(Ctl::LEDEvacuation).fill, colour::White);
     QCOMPARE(p.at(Ctl::MCP1).drag, DragMode::Draggable); // stays draggable after a repair

@@ -7,9 +7,15 @@
 #include "panel/window/painting.h"
 #include "panel/window/panel_window.h"
 #include "platform/drag_layer.h"
+#include "platform/message_boxes.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
+
+#include <memory>
 
 using namespace kvr;
 using kvr::test::PanelFixture;
@@ -63,6 +69,56 @@ struct Bench {
     QPoint global(QPoint windowPos) const { return window.mapToGlobal(windowPos); }
 };
 
+// A shown panel window whose reminders are the program's own modal message
+// boxes. Mouse events go through the window system, as the platform
+// delivers them: a window blocked by a modal box does not get them.
+struct ModalPanel {
+    test::RecordingSound sound;
+    test::RecordingBleep bleep;
+    MessageBoxes messages;
+    test::FakePictures pictures;
+    test::FakeClock clock;
+    Panel panel{Panel::Services{sound, bleep, messages, pictures, clock}};
+    std::unique_ptr<PanelWindow> window;
+    QStringList boxes; // the text of every message box that opened
+
+    ModalPanel()
+    {
+        pictures.size = QSize(58, 56); // the call points' pictures
+        panel.load();
+        window = std::make_unique<PanelWindow>(panel, PanelWindow::Navigation{});
+        messages.setParent(window.get());
+        window->resize(1100, 760);
+        window->show();
+    }
+    QWindow* handle() const { return window->windowHandle(); }
+    // The centre of a control, in window coordinates.
+    QPoint at(Ctl c) const
+    {
+        const QWidget* box = window->widgetOf(c);
+        return box->mapTo(window.get(), box->rect().center());
+    }
+    void press(Ctl c) { QTest::mousePress(handle(), Qt::LeftButton, {}, at(c)); }
+    void click(Ctl c) { QTest::mouseClick(handle(), Qt::LeftButton, {}, at(c)); }
+
+    // From now on, each message box that opens is read, the mouse button is
+    // released over `releaseAt` while the box is open (the box takes it),
+    // and the box is closed with Return.
+    void answerBoxes(QPoint releaseAt)
+    {
+        auto* poll = new QTimer(window.get());
+        QObject::connect(poll, &QTimer::timeout, window.get(), [this, releaseAt] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            boxes << box->text();
+            QTest::mouseRelease(handle(), Qt::LeftButton, {}, releaseAt);
+            QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+        });
+        poll->start(10);
+    }
+};
+
 } // namespace
 
 class DragWindowTest : public QObject {
@@ -79,6 +135,10 @@ private slots:
     void breakRepairWithTheMouse();
     void testKeyInAndOutWithTheMouse();
     void removalExerciseDragRaisesAlarm();
+    void interruptedPressLeavesTheBoxReady_data();
+    void interruptedPressLeavesTheBoxReady();
+    void doubleClick_data();
+    void doubleClick();
 };
 
 void DragWindowTest::notificationsOfOneDrag()
@@ -178,7 +238,7 @@ void DragWindowTest::reminderDuringADragEndsIt()
 {
     PanelFixture f;
     PanelWindow w(f.panel, {});
-    f.reminders.onShow = [&] { w.dragLayer().cancel(); };
+    f.reminders.onShow = [&] { w.endPress(); }; // as a modal box blocking the window does
     w.resize(1100, 760);
     w.show();
     w.run([&] { f.panel.powerButtonClick(); });
@@ -272,6 +332,127 @@ void DragWindowTest::removalExerciseDragRaisesAlarm()
     QCOMPARE(f.sound.requests, QStringList{"alarm"});
     QCOMPARE(f.panel.at(Ctl::LEDfire1).fill, colour::Red);
     QVERIFY(w.timer(TimerId::Timer1).isActive());
+}
+
+void DragWindowTest::interruptedPressLeavesTheBoxReady_data()
+{
+    QTest::addColumn<int>("interruption");
+    QTest::newRow("the power reminder opens at the press") << 0;
+    QTest::newRow("a message box opens during the drag") << 1;
+    QTest::newRow("the window loses the mouse during the drag") << 2;
+}
+
+// A press on a draggable call point whose release never reaches it: the
+// drag ends, and once the guide has made the call point clickable again its
+// first click breaks the glass.
+void DragWindowTest::interruptedPressLeavesTheBoxReady()
+{
+    QFETCH(int, interruption);
+    ModalPanel m;
+    PanelWindow& w = *m.window;
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.run([&] { m.panel.chooseListItem(Ctl::Tests, 5); }); // "MCP test by removing the glass": draggable
+    const QPoint release = m.at(Ctl::MCP1) + QPoint(0, 3);
+    QWidget other;
+    switch (interruption) {
+    case 0:
+        m.click(Ctl::PowerButton);
+        QVERIFY(!m.panel.flags.SystemOn);
+        m.answerBoxes(release);
+        m.press(Ctl::MCP1); // its own enter: the reminder, which takes the release
+        QCOMPARE(m.boxes, QStringList{qs(text::PowerOff)});
+        QVERIFY(!w.dragLayer().active());
+        m.click(Ctl::PowerButton);
+        QVERIFY(m.panel.flags.SystemOn);
+        break;
+    case 1:
+        m.answerBoxes(release);
+        m.press(Ctl::MCP1);
+        QVERIFY(w.dragLayer().active());
+        QTimer::singleShot(0, &w, [&] { m.messages.show(QStringLiteral("A picture could not be read")); });
+        QTRY_COMPARE(m.boxes.size(), 1);
+        QVERIFY(!w.dragLayer().active());
+        break;
+    case 2:
+        // Another window becomes active while the button is held; the
+        // release goes elsewhere and never reaches the panel.
+        m.press(Ctl::MCP1);
+        QVERIFY(w.dragLayer().active());
+        other.resize(200, 100);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!w.dragLayer().active());
+        other.hide();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        break;
+    }
+    QVERIFY(w.dragLayer().outline().isEmpty());
+    QVERIFY(m.panel.flags.MCP1Healthy);
+    QVERIFY(m.sound.requests.isEmpty() || m.sound.requests == QStringList{"stop"});
+
+    w.run([&] { m.panel.chooseListItem(Ctl::Tests, 3); }); // "MCP test by beaking its glass": clickable
+    QTest::mouseClick(m.handle(), Qt::LeftButton, {}, m.at(Ctl::MCP1), 1000); // a second later
+    QVERIFY(!m.panel.flags.MCP1Healthy);
+    QCOMPARE(m.panel.at(Ctl::MCP1).picture, QStringLiteral("BMCP1.jpg"));
+    QCOMPARE(m.sound.requests.last(), QStringLiteral("alarm"));
+}
+
+void DragWindowTest::doubleClick_data()
+{
+    QTest::addColumn<int>("setup"); // 0 as opened, 1 the key ON, 2 Spray1 fetched by the guide
+    QTest::addColumn<QPoint>("at"); // window coordinates
+    QTest::addColumn<QStringList>("heard");
+    QTest::addColumn<QStringList>("bleeps");
+    QTest::addColumn<bool>("keyOn");
+    const auto centre = [](Ctl c) { return pixelRect(layoutRow(c)).center(); };
+    QTest::newRow("the key switch turns once") << 0 << centre(Ctl::EnableControl) << QStringList{} << QStringList{}
+                                              << true;
+    // The can goes at the first click; the second press lands on the call
+    // point it covered, which stays intact.
+    const QRect sprayOverCallPoint = pixelRect(layoutRow(Ctl::Spray1)) & pixelRect(layoutRow(Ctl::MCP1));
+    QTest::newRow("a spray can sprays once") << 2 << sprayOverCallPoint.center() << QStringList{"alarm"}
+                                            << QStringList{} << false;
+    QTest::newRow("a command button takes both presses: Lamp Test ON and OFF")
+        << 1 << centre(Ctl::LampTest) << QStringList{} << QStringList{"play", "release"} << true;
+}
+
+// A double-click on a picture box is one click; command buttons keep Qt's
+// two.
+void DragWindowTest::doubleClick()
+{
+    QFETCH(int, setup);
+    QFETCH(QPoint, at);
+    QFETCH(QStringList, heard);
+    QFETCH(QStringList, bleeps);
+    QFETCH(bool, keyOn);
+    PanelFixture f;
+    f.pictures.size = QSize(41, 41); // the key switch's pictures keep its size
+    PanelWindow w(f.panel, {});
+    w.resize(1100, 760);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    Panel& p = f.panel;
+    w.run([&] {
+        if (setup == 1)
+            p.click(Ctl::EnableControl);
+        if (setup == 2) {
+            p.chooseListItem(Ctl::Tests, 6);  // "Smoke detector test with reset after repair"
+            p.chooseListItem(Ctl::TestSD, 1); // "Test Smoke Detector 1"
+            p.click(Ctl::GetSpray);
+        }
+    });
+    f.pictures.loads.clear();
+    QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {}, at);
+    QCOMPARE(f.sound.requests, heard);
+    QCOMPARE(f.bleep.requests, bleeps);
+    QCOMPARE(p.flags.EnableKeyOn, keyOn);
+    QCOMPARE(p.at(Ctl::EnableControl).picture, keyOn ? QStringLiteral("EnableControlON.jpg")
+                                                     : QString::fromLatin1(storedImagePath(StoredImage::KeySwitchOff)));
+    QVERIFY(p.flags.MCP1Healthy);
+    QCOMPARE(p.flags.SD1Healthy, setup != 2);
+    QVERIFY(!w.dragLayer().active());
 }
 
 QTEST_MAIN(DragWindowTest)

@@ -112,7 +112,7 @@ private slots:
     void refitPaint_data();
     void refitPaint();
     void removalDuringAnAlarm();
-    void refitLeavesTheFaultSounding();
+    void refitLeavesTheFaultSoundingUntilReset();
     void panelOffShowsOnlyReminders_data();
     void panelOffShowsOnlyReminders();
     void unreadablePictureLeavesTheLook();
@@ -280,11 +280,10 @@ void EolUnitsTest::removalDuringAnAlarm()
     QVERIFY(!p.flags.AlarmOn);
 }
 
-void EolUnitsTest::refitLeavesTheFaultSounding()
+void EolUnitsTest::refitLeavesTheFaultSoundingUntilReset()
 {
     // After a removal that was not muted the refit stops nothing; Reset then
-    // finds no fault and paints the common-fault LED white, yet the bleep
-    // plays on.
+    // finds no fault, paints the common-fault LED white and stops the bleep.
     PanelFixture f;
     Panel& p = f.panel;
     p.enableControlClick();
@@ -297,7 +296,8 @@ void EolUnitsTest::refitLeavesTheFaultSounding()
     p.resetClick();
     QCOMPARE(p.at(Ctl::LEDcommonfault).fill, colour::White);
     QVERIFY(!p.flags.FaultOn);
-    QCOMPARE(f.sound.playing(), QStringLiteral("bleep"));
+    QCOMPARE(f.sound.requests, (QStringList{"bleep", "stop"}));
+    QCOMPARE(f.sound.playing(), QString());
     // One spare serves all three units, any number of times.
     for (const Member& m : kMembers) {
         pullOff(p, m.eol);

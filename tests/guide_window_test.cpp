@@ -70,6 +70,8 @@ private slots:
     void choosingWithTheMouseRaisesTheClick();
     void typingRaisesNoClick();
     void listsFollowTheStateWithoutAClick();
+    void longTextShownFromItsStart_data();
+    void longTextShownFromItsStart();
 };
 
 void GuideWindowTest::listsAsTheyOpen()
@@ -221,6 +223,51 @@ void GuideWindowTest::listsFollowTheStateWithoutAClick()
     QCOMPARE(t.list(Ctl::TestHD)->currentText(), QStringLiteral("Test Heat"));
     QCOMPARE(t.list(Ctl::TestHD)->currentIndex(), 2);
     QCOMPARE(t.activations(), 0);
+}
+
+void GuideWindowTest::longTextShownFromItsStart_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("chosen with the mouse") << 0;
+    QTest::newRow("chosen by the panel") << 1;
+    QTest::newRow("typed, then the field loses the focus") << 2;
+}
+
+// A text longer than its field shows its first letters, not its last.
+void GuideWindowTest::longTextShownFromItsStart()
+{
+    QFETCH(int, how);
+    WindowFixture t;
+    t.w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&t.w));
+    QComboBox* box = t.list(Ctl::Tests);
+    QLineEdit* edit = box->lineEdit();
+    const QString longest = QStringLiteral("Lamp test when the system is in fire or fault conditions");
+    QVERIFY(edit->fontMetrics().horizontalAdvance(longest) > edit->width()); // it cannot show whole
+    switch (how) {
+    case 0:
+        chooseWithMouse(box, 15);
+        break;
+    case 1:
+        t.w.run([&] { t.f.panel.chooseListItem(Ctl::Tests, 15); });
+        break;
+    case 2:
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClicks(edit, longest);
+        QCOMPARE(edit->cursorPosition(), longest.size());
+        t.list(Ctl::TestMCP)->show();
+        t.list(Ctl::TestMCP)->setFocus();
+        QTRY_VERIFY(!box->hasFocus());
+        break;
+    }
+    QCOMPARE(edit->text(), longest);
+    edit->grab(); // a paint lays the text out in the field
+    QCOMPARE(edit->cursorPosition(), 0);
+    QVERIFY(!edit->hasSelectedText());
+    // The cursor before the first letter sits at the field's left edge.
+    const int cursorX = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    QVERIFY2(cursorX < edit->contentsRect().left() + 8, qPrintable(QString::number(cursorX)));
 }
 
 QTEST_MAIN(GuideWindowTest)

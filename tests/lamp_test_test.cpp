@@ -242,25 +242,36 @@ struct RepaintRow {
 };
 const RepaintRow kRepaintRows[] = {
     {"every device healthy", [](Flags&) {}, "WWWWWWW"},
-    {"heat detector in alarm", [](Flags& f) { f.HD1Healthy = false; f.AlarmOn = true; }, "WWWWWWW"},
+    {"heat detector in alarm", [](Flags& f) { f.HD1Healthy = false; f.AlarmOn = true; }, "WWWWRWR"},
+    {"heat detector in alarm, silenced: its fire still shows",
+     [](Flags& f) { f.HD2Healthy = false; }, "WWWWWRR"},
     {"both heat heads removed",
      [](Flags& f) {
          f.HD1Removed = f.HD2Removed = true;
          f.HD1Healthy = f.HD2Healthy = false;
          f.FaultOn = true;
      },
-     "WWWWWWW"},
-    {"manual evacuation", [](Flags& f) { f.AlarmOn = true; }, "WWWWWWW"},
+     "YYWYWWW"},
+    {"manual evacuation: the alarm keeps the evacuation LED lit", [](Flags& f) { f.AlarmOn = true; }, "WWWWWWR"},
     {"smoke detector in alarm", [](Flags& f) { f.SD2Healthy = false; f.AlarmOn = true; }, "WWWWWRR"},
     {"call point broken", [](Flags& f) { f.MCP1Healthy = false; f.AlarmOn = true; }, "WWWWRWR"},
     {"smoke head removed during its alarm: a fault, not a fire",
-     [](Flags& f) { f.SD1Removed = true; f.SD1Healthy = false; f.AlarmOn = f.FaultOn = true; }, "YWWYWWW"},
+     [](Flags& f) { f.SD1Removed = true; f.SD1Healthy = false; f.AlarmOn = f.FaultOn = true; }, "YWWYWWR"},
     {"sounder end-of-line unit missing", [](Flags& f) { f.EOL3Fitted = false; f.FaultOn = true; }, "WWYYWWW"},
+    {"a muted fault still shows, and stays muted", [](Flags& f) { f.EOL2Fitted = false; }, "WYWYWWW"},
     {"smoke head removed and end-of-line unit missing",
      [](Flags& f) { f.SD3Removed = true; f.SD3Healthy = false; f.EOL1Fitted = false; f.FaultOn = true; },
      "YYWYWWW"},
     {"fire in zone 2, fault in zone 1",
      [](Flags& f) { f.MCP3Healthy = false; f.EOL1Fitted = false; f.AlarmOn = f.FaultOn = true; }, "YWWYWRR"},
+    {"heat fire in zone 1, heat head off in zone 2, silenced",
+     [](Flags& f) {
+         f.HD1Healthy = false;
+         f.HD2Removed = true;
+         f.HD2Healthy = false;
+         f.FaultOn = true;
+     },
+     "WYWYRWR"},
 };
 } // namespace
 
@@ -282,11 +293,13 @@ void LampTestTest::endOfTestRepaint()
     if (p.flags.AlarmOn) {
         f.sound.requests << QStringLiteral("alarm");
         p.timers.Timer1 = true;
+        p.at(Ctl::Sound1).border = p.at(Ctl::Sound3).border = colour::Red;
     } else if (p.flags.FaultOn) {
         f.sound.requests << QStringLiteral("bleep");
     }
     const QStringList requests = f.sound.requests;
-    const bool flashing = p.timers.Timer1;
+    const Timers timers = p.timers;
+    const Rgb ring1 = p.at(Ctl::Sound1).border, ring3 = p.at(Ctl::Sound3).border;
     Flags expected = p.flags;
 
     f.run(QStringLiteral("P+t"));
@@ -300,8 +313,13 @@ void LampTestTest::endOfTestRepaint()
     expected.Zone1NoFire = expectedLeds[4] == u'W';
     expected.Zone2NoFire = expectedLeds[5] == u'W';
     QVERIFY(p.flags == expected);
+    // No sound, timer or ring changes; only the lamp-test timer has stopped.
     QCOMPARE(f.sound.requests, requests);
-    QCOMPARE(p.timers.Timer1, flashing);
+    Timers expectedTimers = timers;
+    expectedTimers.Timer3 = false;
+    QVERIFY(p.timers == expectedTimers);
+    QCOMPARE(p.at(Ctl::Sound1).border, ring1);
+    QCOMPARE(p.at(Ctl::Sound3).border, ring3);
     QCOMPARE(p.at(Ctl::LEDpower).fill, colour::Green);
 }
 

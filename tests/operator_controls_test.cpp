@@ -49,10 +49,11 @@ private slots:
     void mute_data();
     void mute();
     void silenceEndsFaultBleepInTheAlarmsPlaceThenMuteClearsTheFault();
-    void muteAfterResetClearedTheFaultLeavesTheBleep();
+    void resetOfARepairedFaultStopsTheBleep();
     void evacuateRestartsTheAlarmAndLeavesTheRingsToTheTick();
     void resetAfterEvacuateAndAfterSilence();
-    void silenceAfterLampTestWhitenedTheEvacuationLed();
+    void silenceAfterALampTestDuringAnAlarm_data();
+    void silenceAfterALampTestDuringAnAlarm();
 };
 
 void OperatorControlsTest::checks_data()
@@ -277,9 +278,10 @@ void OperatorControlsTest::silenceEndsFaultBleepInTheAlarmsPlaceThenMuteClearsTh
     QCOMPARE(p.at(Ctl::LEDcommonfault).fill, colour::Yellow);
 }
 
-void OperatorControlsTest::muteAfterResetClearedTheFaultLeavesTheBleep()
+void OperatorControlsTest::resetOfARepairedFaultStopsTheBleep()
 {
-    // A removed unit refitted without Mute: the bleep still plays.
+    // A removed unit refitted without Mute: the bleep still plays until
+    // Reset finds the panel healthy and stops it; Mute then has nothing to do.
     KeyOnFixture f;
     Panel& p = f.panel;
     p.flags.FaultOn = true;
@@ -289,11 +291,11 @@ void OperatorControlsTest::muteAfterResetClearedTheFaultLeavesTheBleep()
     p.click(Ctl::Reset);
     QVERIFY(!p.flags.FaultOn);
     QCOMPARE(p.at(Ctl::LEDcommonfault).fill, colour::White);
-    QCOMPARE(f.sound.requests, QStringList{"bleep"});
+    QCOMPARE(f.sound.requests, (QStringList{"bleep", "stop"}));
 
     p.click(Ctl::Mute);
-    QCOMPARE(f.sound.requests, QStringList{"bleep"});
-    QCOMPARE(f.sound.playing(), QStringLiteral("bleep"));
+    QCOMPARE(f.sound.requests, (QStringList{"bleep", "stop"}));
+    QCOMPARE(f.sound.playing(), QString());
 }
 
 void OperatorControlsTest::evacuateRestartsTheAlarmAndLeavesTheRingsToTheTick()
@@ -339,33 +341,45 @@ void OperatorControlsTest::resetAfterEvacuateAndAfterSilence()
     QCOMPARE(f.sound.requests, (QStringList{"alarm", "alarm", "stop"}));
     QCOMPARE(p.at(Ctl::LEDEvacuation).fill, colour::Red);
 
-    p.click(Ctl::Reset);
+    p.click(Ctl::Reset); // raises nothing: ends with the stop request
     QCOMPARE(p.at(Ctl::LEDEvacuation).fill, colour::White);
     QVERIFY(!p.flags.AlarmOn);
-    QCOMPARE(f.sound.requests.size(), 3);
+    QCOMPARE(f.sound.requests, (QStringList{"alarm", "alarm", "stop", "stop"}));
 }
 
-void OperatorControlsTest::silenceAfterLampTestWhitenedTheEvacuationLed()
+void OperatorControlsTest::silenceAfterALampTestDuringAnAlarm_data()
 {
+    QTest::addColumn<bool>("heatAlarm");
+    QTest::newRow("manual evacuation") << false;
+    QTest::newRow("heat detector in alarm") << true;
+}
+
+// The end of a lamp test shows the standing alarm on the evacuation LED, so
+// the first Silence stops the sound.
+void OperatorControlsTest::silenceAfterALampTestDuringAnAlarm()
+{
+    QFETCH(bool, heatAlarm);
     KeyOnFixture f;
     Panel& p = f.panel;
-    p.click(Ctl::Evacuate);
+    if (heatAlarm) {
+        p.flags.HD2Healthy = false;
+        p.click(Ctl::Reset); // raises its alarm
+    } else {
+        p.click(Ctl::Evacuate);
+    }
     p.click(Ctl::LampTest);
     ++f.clock.now;
     p.tick(TimerId::Timer3);
-    QCOMPARE(p.at(Ctl::LEDEvacuation).fill, colour::White);
-    QVERIFY(p.flags.AlarmOn);
-
-    p.click(Ctl::Silence); // the LED is not red: the sound goes on, the flashing stops
-    QCOMPARE(f.sound.requests, QStringList{"alarm"});
-    QVERIFY(p.flags.AlarmOn);
-    QVERIFY(!p.timers.Timer1);
-
-    p.click(Ctl::Reset);
     QCOMPARE(p.at(Ctl::LEDEvacuation).fill, colour::Red);
+    QCOMPARE(p.at(Ctl::LEDfire2).fill, heatAlarm ? colour::Red : colour::White);
+    QVERIFY(p.flags.AlarmOn);
+    QVERIFY(p.timers.Timer1);
+
     p.click(Ctl::Silence);
-    QCOMPARE(f.sound.requests, (QStringList{"alarm", "alarm", "stop"}));
+    QCOMPARE(f.sound.requests, (QStringList{"alarm", "stop"}));
     QVERIFY(!p.flags.AlarmOn);
+    QVERIFY(!p.timers.Timer1);
+    QCOMPARE(p.at(Ctl::LEDEvacuation).fill, colour::Red);
 }
 
 QTEST_GUILESS_MAIN(OperatorControlsTest)

@@ -67,6 +67,10 @@ void PanelWindowTest::window()
     QCOMPARE(w.timer(TimerId::Timer1).interval(), 100);
     QCOMPARE(w.timer(TimerId::Timer2).interval(), 1000);
     QCOMPARE(w.timer(TimerId::Timer3).interval(), 1000);
+    // The trainee sees each one's phase (flash, logo, the lamp test's second),
+    // so Qt may not move them to line up with other timers.
+    for (TimerId t : {TimerId::Timer1, TimerId::Timer2, TimerId::Timer3})
+        QCOMPARE(w.timer(t).timerType(), Qt::PreciseTimer);
 }
 
 void PanelWindowTest::everyControlAtItsPlace()

@@ -139,11 +139,21 @@ private slots:
             QVERIFY(text.isEmpty());
     }
 
+    void paintsOnlyItsLaidOutLabels()
+    {
+        // Back to front, and nothing beside them: no nameless label.
+        const QStringList labels{"Label1",  "Label2",  "Label13", "Label14", "Label15", "Label16",
+                                 "Label17", "Label18", "Label8",  "Label19", "Label3"};
+        QCOMPARE(window_->paintedLabelNames(), labels);
+        QVERIFY(!window_->paintedLabel(QString()));
+    }
+
     void label19Blinks()
     {
         auto* timer = window_->findChild<QTimer*>(QStringLiteral("Timer1"));
         QVERIFY(timer);
         QCOMPARE(timer->interval(), 1000);
+        QCOMPARE(timer->timerType(), Qt::PreciseTimer); // its phase is seen: Qt must not move it
         QVERIFY(timer->isActive());
 
         QVERIFY(window_->label19Visible());

@@ -485,7 +485,13 @@ void bleepsAgain(Sees& s) { s.hear({QStringLiteral("bleep")}); }
 void lampReleased(Sees& s) { s.lampBleep = {QStringLiteral("release")}; }
 void flashLit(Sees& s) { s.flash(true); }
 void allClear(Sees& s) { s.indicators({}, {}); }
-void commonFaultClears(Sees& s) { s.leds[Ctl::LEDcommonfault] = colour::White; }
+// Reset finding nothing left: "the system will show healthy", every
+// indicator off and nothing sounding.
+void healthy(Sees& s)
+{
+    allClear(s);
+    soundStops(s);
+}
 
 // --- steps the lessons share ---------------------------------------------------
 
@@ -716,7 +722,7 @@ void WalkthroughTest::evacuationTest()
     w.tenthOfASecond().sees(flashLit);
     w.tenthOfASecond().sees([](Sees& s) { s.flash(false); });
     w.click(Ctl::Silence).sees([](Sees& s) { s.silenced(); });
-    w.click(Ctl::Reset).sees([](Sees& s) { s.leds[Ctl::LEDEvacuation] = colour::White; });
+    w.click(Ctl::Reset).sees(healthy);
     QVERIFY2(w.passed(), w.report());
 }
 
@@ -728,7 +734,7 @@ void WalkthroughTest::mcpTestByBreakingItsGlass()
     w.tenthOfASecond().sees(flashLit);
     keyOnAndSilence(w);
     refitGlass(w, Ctl::MCP3, {Ctl::Beacon1});
-    w.click(Ctl::Reset).sees(allClear);
+    w.click(Ctl::Reset).sees(healthy);
     // The repaired call point stays draggable until this exercise is chosen
     // again.
     w.exercise(3).sees([](Sees& s) { s.devices[Ctl::MCP3] = QStringLiteral("intact"); });
@@ -759,7 +765,7 @@ void WalkthroughTest::mcpTestByTheTestKey()
         s.tools.clear();
     });
     w.click(Ctl::Silence).sees([](Sees& s) { s.silenced(); });
-    w.click(Ctl::Reset).sees(allClear);
+    w.click(Ctl::Reset).sees(healthy);
     QVERIFY2(w.passed(), w.report());
 }
 
@@ -786,7 +792,7 @@ void WalkthroughTest::mcpTestByRemovingTheGlass()
     w.drag(Ctl::SpareGlass, {Ctl::Bell1, Ctl::MCP3}, Ctl::MCP2).sees([](Sees& s) {
         s.devices[Ctl::MCP2] = QStringLiteral("intact, draggable");
     });
-    w.click(Ctl::Reset).sees(allClear);
+    w.click(Ctl::Reset).sees(healthy);
     QVERIFY2(w.passed(), w.report());
 }
 
@@ -819,12 +825,12 @@ void WalkthroughTest::detectorResetAfterRepair()
     pullHead(w, d);
     // The spare head leaves alone what it passes on its way.
     fitSpareHead(w, d, {crossed.begin(), crossed.end()});
-    // "the system will show healthy": every LED is off, but the head
-    // removal's bleep goes on, and Mute, with the common fault cleared, no
-    // longer stops it.
-    w.click(Ctl::Reset).sees(allClear);
+    // "the system will show healthy": every LED is off, and the head
+    // removal's bleep, never muted, stops with the Reset. Mute then has
+    // nothing left to stop.
+    w.click(Ctl::Reset).sees(healthy);
     w.click(Ctl::Mute).sees();
-    // Only switching the panel off and on again silences it.
+    // A power cycle brings nothing back.
     w.click(Ctl::PowerButton).sees([](Sees& s) {
         soundStops(s);
         s.leds[Ctl::LEDpower] = colour::White;
@@ -868,7 +874,7 @@ void WalkthroughTest::detectorResetBeforeRepair()
     w.click(Ctl::Mute).sees(soundStops);
     fitSpareHead(w, d, {crossed.begin(), crossed.end()});
     // "reset the system to clear common fault LED"
-    w.click(Ctl::Reset).sees(commonFaultClears);
+    w.click(Ctl::Reset).sees(healthy);
     QVERIFY2(w.passed(), w.report());
 }
 
@@ -886,7 +892,7 @@ void WalkthroughTest::headRemovalMonitoring()
     // "the fault condition will desappear and the system will show healthy":
     // the zone's fault LED goes off, the common fault LED stays lit until Reset.
     fitSpareHead(w, hd1, {Ctl::Bell1, Ctl::HD2});
-    w.click(Ctl::Reset).sees(commonFaultClears);
+    w.click(Ctl::Reset).sees(healthy);
     QVERIFY2(w.passed(), w.report());
 }
 
@@ -901,7 +907,7 @@ void WalkthroughTest::eolRemoval()
     w.click(Ctl::Mute).sees(soundStops);
     fitSpareUnit(w, Ctl::EOL3, Ctl::LEDSounder);
     // "then reset the system to clear out the common fault LED"
-    w.click(Ctl::Reset).sees(commonFaultClears);
+    w.click(Ctl::Reset).sees(healthy);
     QVERIFY2(w.passed(), w.report());
 }
 
@@ -929,7 +935,7 @@ void WalkthroughTest::multiFaults()
     w.click(Ctl::Reset).sees(bleepsAgain);
     w.click(Ctl::Mute).sees(soundStops);
     fitSpareHead(w, sd3, {Ctl::Bell1, Ctl::Beacon2});
-    w.click(Ctl::Reset).sees(commonFaultClears);
+    w.click(Ctl::Reset).sees(healthy);
     QVERIFY2(w.passed(), w.report());
 }
 
@@ -972,7 +978,7 @@ void WalkthroughTest::multiAlarms()
     pullHead(w, sd1);
     w.click(Ctl::Mute).sees(soundStops);
     fitSpareHead(w, sd1, {Ctl::SD2});
-    w.click(Ctl::Reset).sees(allClear);
+    w.click(Ctl::Reset).sees(healthy);
     QVERIFY2(w.passed(), w.report());
 }
 
@@ -1000,7 +1006,7 @@ void WalkthroughTest::multiAlarmsAndFaults()
     w.click(Ctl::Reset).sees(bleepsAgain);
     w.click(Ctl::Mute).sees(soundStops);
     fitSpareUnit(w, Ctl::EOL3, Ctl::LEDSounder);
-    w.click(Ctl::Reset).sees(commonFaultClears);
+    w.click(Ctl::Reset).sees(healthy);
     QVERIFY2(w.passed(), w.report());
 }
 
@@ -1037,35 +1043,34 @@ void WalkthroughTest::lampTestInFireAndFault()
     // The lesson does not mention the key; Lamp Test needs it.
     w.click(Ctl::EnableControl).sees(keyTurnsOn);
 
-    // Nothing repaired yet. The end of the test leaves the heat detectors
-    // out: HD2's alarm shows no zone 2 fire.
-    lampTestShows({Ctl::LEDfire1, Ctl::LEDEvacuation}, {Ctl::LEDfault2, Ctl::LEDSounder, Ctl::LEDcommonfault},
-                  tenFlashes);
+    // Nothing repaired yet: "the LEDs of the remaining faults and alarms
+    // will still light up", HD2's heat alarm with them.
+    lampTestShows({Ctl::LEDfire1, Ctl::LEDfire2, Ctl::LEDEvacuation},
+                  {Ctl::LEDfault2, Ctl::LEDSounder, Ctl::LEDcommonfault}, tenFlashes);
 
-    // The call point repaired while the alarm still sounds: the test ends
-    // with no fire LED and the general evacuation LED off, though HD2 is in
-    // alarm and the alarm sounds on.
+    // The call point repaired while the alarm still sounds: HD2 keeps zone 2
+    // in fire and the general evacuation LED lit.
     refitGlass(w, Ctl::MCP1, {});
-    lampTestShows({}, {Ctl::LEDfault2, Ctl::LEDSounder, Ctl::LEDcommonfault}, tenFlashes);
-    // With the general evacuation LED off, Silence stops only the flashing:
-    // the bleep that took the alarm sound's place plays on.
-    w.click(Ctl::Silence).sees([](Sees& s) { s.silenced(false); });
-    // Reset brings HD2's alarm back, and with it a Silence that works.
+    lampTestShows({Ctl::LEDfire2, Ctl::LEDEvacuation}, {Ctl::LEDfault2, Ctl::LEDSounder, Ctl::LEDcommonfault},
+                  tenFlashes);
+    // With the general evacuation LED lit, Silence stops the bleep that took
+    // the alarm sound's place.
+    w.click(Ctl::Silence).sees([](Sees& s) { s.silenced(); });
+    // Reset raises HD2's alarm again, after the bleep of the faults that remain.
     w.click(Ctl::Reset).sees([](Sees& s) {
         s.alarmGoesOff(Ctl::LEDfire2);
         s.hear({QStringLiteral("bleep"), QStringLiteral("alarm")});
     });
     w.click(Ctl::Silence).sees([](Sees& s) { s.silenced(); });
 
-    // The smoke head back first, so that HD2's head, once pulled, is zone 2's
-    // only fault: the end of the lamp test leaves that fault out too.
+    // The smoke head back: HD2's alarm still shows.
     fitSpareHead(w, sd3, {Ctl::Bell1, Ctl::Beacon2});
-    lampTestShows({}, {Ctl::LEDSounder, Ctl::LEDcommonfault});
+    lampTestShows({Ctl::LEDfire2, Ctl::LEDEvacuation}, {Ctl::LEDSounder, Ctl::LEDcommonfault});
+    // HD2's head pulled: its alarm gives way to a fault of zone 2.
     pullHead(w, hd2);
     w.click(Ctl::Mute).sees(soundStops);
-    lampTestShows({}, {Ctl::LEDSounder, Ctl::LEDcommonfault});
-    // Reset still finds it and bleeps, but leaves zone 2's fault LED as the
-    // lamp test left it.
+    lampTestShows({}, {Ctl::LEDfault2, Ctl::LEDSounder, Ctl::LEDcommonfault});
+    // Reset finds the faults and bleeps again.
     w.click(Ctl::Reset).sees(bleepsAgain);
     w.click(Ctl::Mute).sees(soundStops);
     fitSpareHead(w, hd2, {Ctl::Bell1});
@@ -1073,7 +1078,7 @@ void WalkthroughTest::lampTestInFireAndFault()
 
     fitSpareUnit(w, Ctl::EOL3, Ctl::LEDSounder);
     lampTestShows({}, {});
-    w.click(Ctl::Reset).sees();
+    w.click(Ctl::Reset).sees(healthy);
     QVERIFY2(w.passed(), w.report());
 }
 

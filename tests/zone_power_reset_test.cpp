@@ -143,7 +143,7 @@ private slots:
     void resetRefused();
     void unsilencedAlarm_data();
     void unsilencedAlarm();
-    void repairedFaultBleepPlaysOn();
+    void repairedFaultBleepStopsAtReset();
     void resetLeavesFaultLedAsAHandlerPaintedIt();
     void powerCycleWithEverythingOut();
     void powerButtonWorksWithTheKeyOff();
@@ -208,7 +208,11 @@ void ZonePowerResetTest::evaluation()
     }
     QCOMPARE(p.at(Ctl::LEDpower).fill, colour::Green);
     QCOMPARE(p.at(Ctl::PowerButton).back, colour::Red);
-    QCOMPARE(f.sound.requests, requests(c.sounds));
+    // A Reset that raises neither sound ends with the stop request.
+    QStringList sounds = requests(c.sounds);
+    if (viaReset && !faultExpected && !alarmExpected)
+        sounds << QStringLiteral("stop");
+    QCOMPARE(f.sound.requests, sounds);
     QCOMPARE(p.timers.Timer1, alarmExpected);
     QCOMPARE(p.at(Ctl::Sound1).border, alarmExpected ? colour::Red : colour::White);
     QCOMPARE(p.at(Ctl::Sound3).border, alarmExpected ? colour::Red : colour::White);
@@ -225,7 +229,7 @@ void ZonePowerResetTest::justOpenedPanelResetChangesNothingVisible()
     p.click(Ctl::Reset);
     QVERIFY(looks(p) == before);
     QVERIFY(p.timers == timersBefore);
-    QVERIFY(f.sound.requests.isEmpty());
+    QCOMPARE(f.sound.requests, QStringList{"stop"}); // with nothing playing, changes nothing
     QVERIFY(f.reminders.shown.isEmpty());
     QVERIFY(!p.flags.FaultOn);
     QVERIFY(!p.flags.AlarmOn);
@@ -309,8 +313,8 @@ void ZonePowerResetTest::unsilencedAlarm()
 }
 
 // A fault repaired while its bleep plays, never muted: Reset clears the fault
-// but asks for no stop, so the bleep plays on.
-void ZonePowerResetTest::repairedFaultBleepPlaysOn()
+// and stops the bleep, leaving the LEDs it does not paint as they were.
+void ZonePowerResetTest::repairedFaultBleepStopsAtReset()
 {
     KeyOnPanel f;
     Panel& p = f.panel;
@@ -320,11 +324,15 @@ void ZonePowerResetTest::repairedFaultBleepPlaysOn()
     QVERIFY(p.flags.FaultOn);
 
     p.flags.EOL1Fitted = true; // the spare unit fitted
+    p.at(Ctl::LEDfault1).fill = colour::Yellow; // as no handler has repainted it
     p.resetClick();
-    QCOMPARE(f.sound.requests, QStringList{"bleep"});
-    QCOMPARE(f.sound.playing(), QStringLiteral("bleep"));
+    QCOMPARE(f.sound.requests, (QStringList{"bleep", "stop"}));
+    QCOMPARE(f.sound.playing(), QString());
     QCOMPARE(p.at(Ctl::LEDcommonfault).fill, colour::White);
+    QCOMPARE(p.at(Ctl::LEDfault1).fill, colour::Yellow);
     QVERIFY(!p.flags.FaultOn);
+    QVERIFY(!p.flags.AlarmOn);
+    QVERIFY(!p.timers.Timer1);
 }
 
 // The heat head of zone 1 refitted while its smoke head is still off: the

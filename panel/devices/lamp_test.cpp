@@ -1,6 +1,6 @@
 // The lamp test: the LampTest toggle and the lamp-test timer, which ends a
-// test about a second after it began and repaints the indicators by its own
-// reduced rule.
+// test about a second after it began and repaints the indicators to show
+// every condition that stands.
 
 #include "panel/state/panel.h"
 #include "platform/clock.h"
@@ -20,37 +20,6 @@ bool duePassed(int due, int now)
 {
     const int elapsed = ((now - due) % kSecondsPerDay + kSecondsPerDay) % kSecondsPerDay;
     return elapsed > 0 && elapsed < kSecondsPerDay / 2;
-}
-
-// The end-of-test repaint: the zones' fault and fire results from the smoke
-// detectors, call points and end-of-line units alone. The heat detectors and
-// a raised alarm are left out, and no sound or alarm flag changes.
-void repaintAfterTest(Panel& p)
-{
-    Flags& f = p.flags;
-    // Sets a result flag and paints its LED: white when clear, otherwise lit
-    // together with the common LED it feeds.
-    const auto show = [&p](bool& result, bool clear, Ctl led, Rgb lit, Ctl common) {
-        result = clear;
-        if (clear) {
-            p.at(led).fill = colour::White;
-        } else {
-            p.at(led).fill = lit;
-            p.at(common).fill = lit;
-        }
-    };
-    show(f.Zone1NoFault, f.EOL1Fitted && !f.SD1Removed, Ctl::LEDfault1, colour::Yellow, Ctl::LEDcommonfault);
-    show(f.Zone2NoFault, f.EOL2Fitted && !f.SD2Removed && !f.SD3Removed, Ctl::LEDfault2, colour::Yellow,
-         Ctl::LEDcommonfault);
-    show(f.SounderNoFault, f.EOL3Fitted, Ctl::LEDSounder, colour::Yellow, Ctl::LEDcommonfault);
-    show(f.Zone1NoFire, f.MCP1Healthy && f.MCP2Healthy && (f.SD1Removed || f.SD1Healthy), Ctl::LEDfire1, colour::Red,
-         Ctl::LEDEvacuation);
-    show(f.Zone2NoFire,
-         f.MCP3Healthy && (f.SD2Removed || f.SD2Healthy) && (f.SD3Removed || f.SD3Healthy), Ctl::LEDfire2,
-         colour::Red, Ctl::LEDEvacuation);
-    p.at(Ctl::LEDEvacuation).fill = f.Zone1NoFire && f.Zone2NoFire ? colour::White : colour::Red;
-    p.at(Ctl::LEDcommonfault).fill =
-        f.SounderNoFault && f.Zone1NoFault && f.Zone2NoFault ? colour::White : colour::Yellow;
 }
 
 } // namespace
@@ -85,7 +54,10 @@ void Panel::timer3Tick()
         return;
     emit TimeOut();
     timers.Timer3 = false;
-    repaintAfterTest(*this);
+    // Every fire and fault that remains lights again, as the zone evaluation
+    // derives it; no sound, alarm flag or flashing changes.
+    deriveZoneResults();
+    paintZoneLeds(true);
     members.CountDown3 = kFalse16;
 }
 

@@ -141,6 +141,15 @@ signals:
     void TimeOut();
 
 private:
+    // The zone evaluation's two halves that raise nothing: the five results
+    // from the device flags, and the indicators painted from them (the
+    // zone-fault and sounder-fault LEDs only when asked; the general
+    // evacuation also while an alarm stands). The end of a lamp test shows
+    // the panel with these alone.
+    void deriveZoneResults();
+    void paintZoneLeds(bool paintFaultLeds);
+    bool anyZoneFault() const { return !(flags.SounderNoFault && flags.Zone2NoFault && flags.Zone1NoFault); }
+    bool anyZoneFire() const { return !(flags.Zone2NoFire && flags.Zone1NoFire); }
     void powerOn();
     void powerOff();
     void paintRings(Rgb colour);

@@ -9,47 +9,48 @@ Rgb faultColour(bool noFault) { return noFault ? colour::White : colour::Yellow;
 Rgb fireColour(bool noFire) { return noFire ? colour::White : colour::Red; }
 } // namespace
 
-void Panel::zoneEvaluation(bool paintFaultLeds)
+void Panel::deriveZoneResults()
 {
     Flags& f = flags;
-
-    // 1 to 3: faults of the two zones and the sounder circuit.
+    // Faults of the two zones and the sounder circuit.
     f.Zone1NoFault = f.EOL1Fitted && !f.HD1Removed && !f.SD1Removed;
-    if (paintFaultLeds)
-        at(Ctl::LEDfault1).fill = faultColour(f.Zone1NoFault);
     f.Zone2NoFault = f.EOL2Fitted && !f.HD2Removed && !f.SD3Removed && !f.SD2Removed;
-    if (paintFaultLeds)
-        at(Ctl::LEDfault2).fill = faultColour(f.Zone2NoFault);
     f.SounderNoFault = f.EOL3Fitted;
-    if (paintFaultLeds)
-        at(Ctl::LEDSounder).fill = faultColour(f.SounderNoFault);
-
-    // 4: common fault.
-    if (f.SounderNoFault && f.Zone2NoFault && f.Zone1NoFault) {
-        at(Ctl::LEDcommonfault).fill = colour::White;
-        f.FaultOn = false;
-    } else {
-        at(Ctl::LEDcommonfault).fill = colour::Yellow;
-        startFaultBleep();
-        f.FaultOn = true;
-    }
-
-    // 5, 6: fires. A removed head masks its own detector's alarm.
+    // Fires. A removed head masks its own detector's alarm.
     f.Zone1NoFire = f.MCP1Healthy && f.MCP2Healthy && (f.SD1Removed || f.SD1Healthy) && (f.HD1Removed || f.HD1Healthy);
-    at(Ctl::LEDfire1).fill = fireColour(f.Zone1NoFire);
     f.Zone2NoFire = f.MCP3Healthy && (f.SD2Removed || f.SD2Healthy) && (f.SD3Removed || f.SD3Healthy) &&
                     (f.HD2Removed || f.HD2Healthy);
-    at(Ctl::LEDfire2).fill = fireColour(f.Zone2NoFire);
+}
 
-    // 7: general evacuation, raised again while a zone has fire or an alarm
-    // has not been silenced.
-    if (!f.AlarmOn && f.Zone2NoFire && f.Zone1NoFire) {
-        at(Ctl::LEDEvacuation).fill = colour::White;
-        return;
+void Panel::paintZoneLeds(bool paintFaultLeds)
+{
+    const Flags& f = flags;
+    if (paintFaultLeds) {
+        at(Ctl::LEDfault1).fill = faultColour(f.Zone1NoFault);
+        at(Ctl::LEDfault2).fill = faultColour(f.Zone2NoFault);
+        at(Ctl::LEDSounder).fill = faultColour(f.SounderNoFault);
     }
-    at(Ctl::LEDEvacuation).fill = colour::Red;
+    at(Ctl::LEDcommonfault).fill = faultColour(!anyZoneFault());
+    at(Ctl::LEDfire1).fill = fireColour(f.Zone1NoFire);
+    at(Ctl::LEDfire2).fill = fireColour(f.Zone2NoFire);
+    // Lit while a zone has fire or an alarm has not been silenced.
+    at(Ctl::LEDEvacuation).fill = fireColour(!f.AlarmOn && !anyZoneFire());
+}
+
+void Panel::zoneEvaluation(bool paintFaultLeds)
+{
+    deriveZoneResults();
+    paintZoneLeds(paintFaultLeds);
+
+    // A common fault raises the fault bleep again; then a fire or an alarm
+    // not silenced raises the alarm, whose sound replaces the bleep.
+    flags.FaultOn = anyZoneFault();
+    if (flags.FaultOn)
+        startFaultBleep();
+    if (!flags.AlarmOn && !anyZoneFire())
+        return;
     startAlarmSound();
-    f.AlarmOn = true;
+    flags.AlarmOn = true;
     timers.Timer1 = true;
     paintRings(colour::Red);
 }
@@ -103,6 +104,11 @@ void Panel::resetClick()
     if (!powerAndKeyCheck(text::PowerOff))
         return;
     zoneEvaluation(false);
+    // A panel found healthy is quiet: a fault bleep that outlived its
+    // repaired fault stops here. The evaluation raised neither sound exactly
+    // when it left both FaultOn and AlarmOn false.
+    if (!flags.FaultOn && !flags.AlarmOn)
+        stopSound();
 }
 
 } // namespace kvr

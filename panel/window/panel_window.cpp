@@ -49,7 +49,10 @@ PanelWindow::PanelWindow(Panel& panel, Navigation navigation, QWidget* parent)
     const std::array<int, 3> intervals{kTimer1IntervalMs, kTimer2IntervalMs, kTimer3IntervalMs};
     for (int i = 0; i < 3; ++i) {
         timers_[i].setInterval(intervals[i]);
-        timers_[i].setTimerType(Qt::CoarseTimer);
+        // Each one's phase shows (the flashing, the logo, the lamp test's
+        // second): a coarse timer could be moved by a twentieth of its
+        // interval.
+        timers_[i].setTimerType(Qt::PreciseTimer);
         connect(&timers_[i], &QTimer::timeout, this, [this, i] { run([&] { panel_.tick(static_cast<TimerId>(i)); }); });
     }
 
@@ -151,9 +154,10 @@ void PanelWindow::sync()
         toShow[--showing]->setVisible(true);
     syncPainted();
 
-    // A dragged box that has disappeared ends its drag.
-    if (drag_->active() && (!drag_->source() || !drag_->source()->isVisible()))
-        drag_->cancel();
+    // A pressed box that has disappeared ends its press.
+    if ((drag_->active() && (!drag_->source() || !drag_->source()->isVisible())) ||
+        (clickPressed_ && !clickPressed_->isVisible()))
+        endPress();
 
     const std::array<bool, 3> enabled{panel_.timers.Timer1, panel_.timers.Timer2, panel_.timers.Timer3};
     for (int i = 0; i < 3; ++i) {
@@ -193,6 +197,20 @@ Ctl PanelWindow::controlAt(QPoint windowPos) const
     return Ctl::None;
 }
 
+bool PanelWindow::event(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::WindowBlocked:    // a message box opened: it takes the release
+    case QEvent::WindowDeactivate: // another window took the mouse
+    case QEvent::Hide:
+        endPress();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(e);
+}
+
 void PanelWindow::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
@@ -223,24 +241,50 @@ void PanelWindow::controlClicked(Ctl c)
     }
 }
 
-void PanelWindow::boxPressed(QWidget* box, Ctl c, QPoint globalPos)
+void PanelWindow::endPress()
 {
-    drag_->press(box, index(c), globalPos);
+    clickPressed_ = nullptr;
+    if (drag_->active())
+        drag_->cancel();
 }
 
-void PanelWindow::boxMoved(QPoint globalPos)
+bool PanelWindow::draggingFrom(const PictureBox* box) const
 {
-    drag_->move(globalPos);
+    return drag_->active() && drag_->source() == box;
 }
 
-void PanelWindow::boxReleased(QPoint globalPos)
+void PanelWindow::boxPressed(PictureBox* box, QPoint globalPos, bool doubleClick)
 {
-    drag_->release(globalPos);
+    endPress(); // a press whose release never came
+    const Ctl c = box->control();
+    if (panel_.at(c).drag == DragMode::Draggable) {
+        // A draggable box delivers no click: every press drags it, the
+        // second of a double-click too.
+        drag_->press(box, index(c), globalPos);
+        return;
+    }
+    // A double-click on a picture box is one click: its second press
+    // raises none.
+    if (!doubleClick)
+        clickPressed_ = box;
 }
 
-bool PanelWindow::dragging() const
+void PanelWindow::boxMoved(PictureBox* box, QPoint globalPos)
 {
-    return drag_->active();
+    if (draggingFrom(box))
+        drag_->move(globalPos);
+}
+
+void PanelWindow::boxReleased(PictureBox* box, QPoint globalPos, bool inside)
+{
+    if (draggingFrom(box)) {
+        drag_->release(globalPos);
+        return;
+    }
+    const bool clicked = clickPressed_ == box && inside;
+    clickPressed_ = nullptr;
+    if (clicked)
+        controlClicked(box->control());
 }
 
 } // namespace kvr

@@ -8,6 +8,7 @@
 #include "panel/window/widgets.h"
 #include "platform/fonts.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -52,21 +53,29 @@ public:
     // Brings every widget and timer in line with the panel's state.
     void sync();
 
+    // Ends whatever the last press on a picture box began, a click waiting
+    // for its release or a drag, without a click or a drop. Runs when a
+    // message box opens, when the pressed box disappears and when the
+    // window loses the mouse, so that every box is ready for its next press.
+    void endPress();
+
     // The control under a point of the window (window coordinates): the
     // topmost visible widget control there, Ctl::None over the window's surface.
     Ctl controlAt(QPoint windowPos) const;
 
 protected:
+    bool event(QEvent*) override;
     void paintEvent(QPaintEvent*) override;
     void closeEvent(QCloseEvent*) override;
 
 private:
     // ControlEvents
-    void controlClicked(Ctl c) override;
-    void boxPressed(QWidget* box, Ctl c, QPoint globalPos) override;
-    void boxMoved(QPoint globalPos) override;
-    void boxReleased(QPoint globalPos) override;
-    bool dragging() const override;
+    void boxPressed(PictureBox* box, QPoint globalPos, bool doubleClick) override;
+    void boxMoved(PictureBox* box, QPoint globalPos) override;
+    void boxReleased(PictureBox* box, QPoint globalPos, bool inside) override;
+
+    void controlClicked(Ctl c);
+    bool draggingFrom(const PictureBox* box) const;
 
     void build();
     void syncPainted();
@@ -76,6 +85,8 @@ private:
     std::array<QWidget*, kControlCount> widgets_{};
     std::array<QTimer, 3> timers_;
     DragLayer* drag_ = nullptr;
+    // A clickable box pressed and waiting for its release.
+    QPointer<PictureBox> clickPressed_;
 
     // What the painted controls showed when last painted, to repaint only
     // what changed.

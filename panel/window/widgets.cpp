@@ -75,36 +75,26 @@ void PictureBox::paintEvent(QPaintEvent*)
 
 void PictureBox::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() != Qt::LeftButton)
-        return;
-    if (panel_.at(row_.id).drag == DragMode::Draggable) {
-        draggingHere_ = true;
-        events_.boxPressed(this, row_.id, e->globalPosition().toPoint());
-    } else {
-        pressed_ = true;
-    }
+    if (e->button() == Qt::LeftButton)
+        events_.boxPressed(this, e->globalPosition().toPoint(), false);
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // Qt sends this in place of the second press of a double-click.
+    if (e->button() == Qt::LeftButton)
+        events_.boxPressed(this, e->globalPosition().toPoint(), true);
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* e)
 {
-    if (draggingHere_)
-        events_.boxMoved(e->globalPosition().toPoint());
+    events_.boxMoved(this, e->globalPosition().toPoint());
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (e->button() != Qt::LeftButton)
-        return;
-    if (draggingHere_) {
-        draggingHere_ = false;
-        events_.boxReleased(e->globalPosition().toPoint());
-        return;
-    }
-    const bool inside = rect().contains(e->position().toPoint());
-    const bool wasPressed = pressed_;
-    pressed_ = false;
-    if (wasPressed && inside)
-        events_.controlClicked(row_.id);
+    if (e->button() == Qt::LeftButton)
+        events_.boxReleased(this, e->globalPosition().toPoint(), rect().contains(e->position().toPoint()));
 }
 
 // --- FaceButton -----------------------------------------------------------
@@ -204,7 +194,22 @@ ListBox::ListBox(const LayoutRow& row, QWidget* parent)
         disconnect(edit, &QLineEdit::editingFinished, this, nullptr);
         setCompleter(nullptr);
         edit->setCursor(Qt::IBeamCursor);
+        // A chosen item's text is put into the field with the cursor after
+        // it, which scrolls a long name to its end.
+        connect(this, &QComboBox::activated, this, &ListBox::showTextFromStart);
     }
+}
+
+void ListBox::showTextFromStart()
+{
+    if (QLineEdit* edit = lineEdit())
+        edit->setCursorPosition(0);
+}
+
+void ListBox::focusOutEvent(QFocusEvent* e)
+{
+    QComboBox::focusOutEvent(e);
+    showTextFromStart();
 }
 
 void ListBox::apply(const ControlState& s)
@@ -219,10 +224,17 @@ void ListBox::apply(const ControlState& s)
         clear();
         addItems(s.items);
     }
-    if (currentIndex() != s.listIndex)
+    bool textSet = false;
+    if (currentIndex() != s.listIndex) {
         setCurrentIndex(s.listIndex);
-    if (isEditable() && currentText() != s.text)
+        textSet = true;
+    }
+    if (isEditable() && currentText() != s.text) {
         setEditText(s.text);
+        textSet = true;
+    }
+    if (textSet)
+        showTextFromStart();
 }
 
 // --- SoundBox -------------------------------------------------------------

@@ -15,15 +15,19 @@
 
 namespace kvr {
 
-// Receives the mouse events of the boxes and buttons.
+class PictureBox;
+
+// Receives the mouse events of the picture boxes. The boxes keep nothing of
+// a press: what a press began (a click or a drag) is the receiver's to know
+// and to end, so that nothing is left over when a release never comes.
 class ControlEvents {
 public:
     virtual ~ControlEvents() = default;
-    virtual void controlClicked(Ctl c) = 0;
-    virtual void boxPressed(QWidget* box, Ctl c, QPoint globalPos) = 0; // a draggable box
-    virtual void boxMoved(QPoint globalPos) = 0;
-    virtual void boxReleased(QPoint globalPos) = 0;
-    virtual bool dragging() const = 0;
+    // `doubleClick`: the second press of a double-click.
+    virtual void boxPressed(PictureBox* box, QPoint globalPos, bool doubleClick) = 0;
+    virtual void boxMoved(PictureBox* box, QPoint globalPos) = 0;
+    // `inside`: released over the box itself.
+    virtual void boxReleased(PictureBox* box, QPoint globalPos, bool inside) = 0;
 };
 
 // A picture box: its back colour, its own picture from the top-left corner,
@@ -37,6 +41,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
 
@@ -46,8 +51,6 @@ private:
     ControlEvents& events_;
     qint64 imageKey_ = -1;
     Rgb back_{};
-    bool pressed_ = false;
-    bool draggingHere_ = false;
 };
 
 // A command button whose face shows its back colour.
@@ -92,7 +95,13 @@ public:
     Ctl control() const { return row_.id; }
     void apply(const ControlState& s);
 
+protected:
+    void focusOutEvent(QFocusEvent*) override;
+
 private:
+    // The text field shows its text from its first letter, however long.
+    void showTextFromStart();
+
     const LayoutRow& row_;
 };
 
