@@ -188,7 +188,7 @@ private:
         attr.maxlength = std::uint32_t(-1);
         attr.tlength = bytesFor(settings_.bufferMs);
         attr.prebuf = std::uint32_t(-1);
-        attr.minreq = bytesFor(std::max(1, settings_.bufferMs / 2));
+        attr.minreq = bytesFor(std::max(1, settings_.bufferMs / 4));
         attr.fragsize = std::uint32_t(-1);
         if (pa_stream_connect_playback(stream_, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0)
             lost_ = true;
