@@ -166,12 +166,12 @@ private:
     {
         if (!context_ || stream_)
             return;
-        const pa_sample_spec spec{PA_SAMPLE_S16NE, std::uint32_t(rate), 2};
+        const pa_sample_spec sampleFormat{PA_SAMPLE_S16NE, std::uint32_t(rate), 2};
         pa_channel_map map;
         pa_channel_map_init_stereo(&map);
         pa_proplist* props = pa_proplist_new();
         pa_proplist_sets(props, PA_PROP_MEDIA_NAME, "Panel sounds");
-        stream_ = pa_stream_new_with_proplist(context_, "Panel sounds", &spec, &map, props);
+        stream_ = pa_stream_new_with_proplist(context_, "Panel sounds", &sampleFormat, &map, props);
         pa_proplist_free(props);
         if (!stream_) {
             lost_ = true;
@@ -182,7 +182,7 @@ private:
         pa_stream_set_write_callback(stream_, &Loop::onWrite, this);
         pa_stream_set_underflow_callback(stream_, &Loop::onUnderflow, this);
 
-        const std::uint32_t frameBytes = std::uint32_t(pa_frame_size(&spec));
+        const std::uint32_t frameBytes = std::uint32_t(pa_frame_size(&sampleFormat));
         const auto bytesFor = [&](int ms) { return std::max<std::uint32_t>(frameBytes, std::uint32_t(rate) * std::uint32_t(ms) / 1000 * frameBytes); };
         pa_buffer_attr attr;
         attr.maxlength = std::uint32_t(-1);

@@ -30,13 +30,13 @@ public:
     explicit Recorder(int rate)
         : rate_(rate)
     {
-        const pa_sample_spec spec{PA_SAMPLE_S16NE, std::uint32_t(rate), 2};
+        const pa_sample_spec sampleFormat{PA_SAMPLE_S16NE, std::uint32_t(rate), 2};
         pa_buffer_attr attr;
         attr.maxlength = std::uint32_t(-1);
         attr.fragsize = std::uint32_t(rate / 200 * 4); // 5 ms
         attr.tlength = attr.prebuf = attr.minreq = std::uint32_t(-1);
         int error = 0;
-        simple_ = pa_simple_new(nullptr, "kvr01 test", PA_STREAM_RECORD, "nullsink.monitor", "monitor", &spec, nullptr,
+        simple_ = pa_simple_new(nullptr, "kvr01 test", PA_STREAM_RECORD, "nullsink.monitor", "monitor", &sampleFormat, nullptr,
                                 &attr, &error);
         if (!simple_) {
             error_ = pa_strerror(error);
