@@ -177,7 +177,7 @@ private:
             lost_ = true;
             return;
         }
-        pending_ = OutputFormat{rate, 2};
+        format_ = OutputFormat{rate, 2};
         pa_stream_set_state_callback(stream_, &Loop::onStreamState, this);
         pa_stream_set_write_callback(stream_, &Loop::onWrite, this);
         pa_stream_set_underflow_callback(stream_, &Loop::onUnderflow, this);
@@ -199,7 +199,6 @@ private:
         Loop& loop = *static_cast<Loop*>(self);
         switch (pa_stream_get_state(stream)) {
         case PA_STREAM_READY:
-            loop.format_ = loop.pending_;
             loop.owner_.rate_.store(loop.format_.rate);
             loop.owner_.channels_.store(loop.format_.channels);
             loop.owner_.opened_.fetch_add(1);
@@ -217,9 +216,8 @@ private:
     static void onWrite(pa_stream* stream, std::size_t bytes, void* self)
     {
         Loop& loop = *static_cast<Loop*>(self);
-        const std::size_t frameBytes = std::size_t(loop.pending_.channels) * sizeof(std::int16_t);
-        // Until the stream is ready its format is the one it was made with.
-        const OutputFormat format = loop.pending_;
+        const OutputFormat format = loop.format_;
+        const std::size_t frameBytes = std::size_t(format.channels) * sizeof(std::int16_t);
         while (bytes >= frameBytes) {
             void* data = nullptr;
             std::size_t size = bytes;
@@ -254,8 +252,7 @@ private:
     pa_stream* stream_ = nullptr;
     bool lost_ = false;
     bool saidSilent_ = false;
-    OutputFormat pending_; // the format of the stream being opened
-    OutputFormat format_;  // the last stream's; {0, 0} before the first
+    OutputFormat format_; // the last stream's, made or being made; {0, 0} before the first
     Clock::time_point retryAt_{};
     Clock::time_point giveUpAt_{};
 };

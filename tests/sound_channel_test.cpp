@@ -10,6 +10,7 @@
 
 #include "platform/folder_pictures.h"
 #include "platform/panel_sounds.h"
+#include "sound/streamed_sound.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,24 +111,10 @@ std::vector<std::int16_t> render(SoundMixer& mixer, OutputFormat format, std::si
     return left;
 }
 
-// A sound file as the stream plays it: its left channel at `rate`.
-std::vector<std::int16_t> expected(const QString& path, bool loops, int rate = kStream.rate)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const std::optional<Pcm> pcm = decodeWave(file.readAll());
-    if (!pcm)
-        return {};
-    const Pcm stream = convertPcm(*pcm, rate, 2, loops);
-    std::vector<std::int16_t> left(stream.frames());
-    for (std::size_t i = 0; i < left.size(); ++i)
-        left[i] = stream.samples[2 * i];
-    return left;
-}
+// A sound as the stream plays it: its left channel at `rate`.
 std::vector<std::int16_t> expected(const SoundMixer::Sound& sound, int rate = kStream.rate)
 {
-    return expected(sound.path, sound.loops, rate);
+    return test::streamedSound(sound, rate);
 }
 
 // `count` samples of `sound` from `from` on, looping.
@@ -204,7 +191,7 @@ void SoundChannelTest::eachStartPlaysItsFileOrTheDefaultSound()
     Reports reports;
     SoundMixer mixer(reports.reporter());
     MixedSoundChannel channel(mixer, folder.dir.path());
-    const std::vector<std::int16_t> standIn = expected(kDefaultSoundPath, true);
+    const std::vector<std::int16_t> standIn = expected({kDefaultSoundPath, {}, true});
 
     for (int round = 0; round < 2; ++round) {
         for (const bool alarm : {true, false}) {
@@ -231,37 +218,39 @@ void SoundChannelTest::eachStartPlaysItsFileOrTheDefaultSound()
 
 void SoundChannelTest::oneSoundAtATimeFromItsFirstSample_data()
 {
-    // Requests, each followed by 3000 frames of rendering: a alarm, f fault
-    // bleep, s stop. What plays at the end, from the last start on.
+    // Requests, each followed by 3000 frames of rendering (or, when
+    // `oneBuffer`, all of them before one buffer): a alarm, f fault bleep,
+    // s stop. What plays at the end, from the last start on.
     QTest::addColumn<QString>("requests");
+    QTest::addColumn<bool>("oneBuffer");
     QTest::addColumn<QChar>("playing"); // 'a', 'f' or 's' (silence)
     QTest::addColumn<int>("since");     // the number of the request it started with
-    QTest::newRow("the alarm") << "a" << QChar('a') << 0;
-    QTest::newRow("the fault bleep replaced by the alarm") << "fa" << QChar('a') << 1;
-    QTest::newRow("the alarm replaced by the fault bleep") << "af" << QChar('f') << 1;
-    QTest::newRow("the alarm started again begins again") << "aa" << QChar('a') << 1;
-    QTest::newRow("the fault bleep started again") << "faff" << QChar('f') << 3;
-    QTest::newRow("stop silences the alarm") << "as" << QChar('s') << 1;
-    QTest::newRow("stop silences the fault bleep") << "afs" << QChar('s') << 2;
-    QTest::newRow("stop with nothing playing") << "s" << QChar('s') << 0;
-    QTest::newRow("stop twice, then the fault bleep") << "assf" << QChar('f') << 3;
-    QTest::newRow("requests between two buffers") << "afsaf" << QChar('f') << 4;
+    QTest::newRow("the alarm") << "a" << false << QChar('a') << 0;
+    QTest::newRow("the fault bleep replaced by the alarm") << "fa" << false << QChar('a') << 1;
+    QTest::newRow("the alarm replaced by the fault bleep") << "af" << false << QChar('f') << 1;
+    QTest::newRow("the alarm started again begins again") << "aa" << false << QChar('a') << 1;
+    QTest::newRow("the fault bleep started again") << "faff" << false << QChar('f') << 3;
+    QTest::newRow("stop silences the alarm") << "as" << false << QChar('s') << 1;
+    QTest::newRow("stop silences the fault bleep") << "afs" << false << QChar('s') << 2;
+    QTest::newRow("stop with nothing playing") << "s" << false << QChar('s') << 0;
+    QTest::newRow("stop twice, then the fault bleep") << "assf" << false << QChar('f') << 3;
+    QTest::newRow("requests before one buffer") << "afsaf" << true << QChar('f') << 4;
 }
 
 void SoundChannelTest::oneSoundAtATimeFromItsFirstSample()
 {
     QFETCH(QString, requests);
+    QFETCH(bool, oneBuffer);
     QFETCH(QChar, playing);
     QFETCH(int, since);
     SoundMixer mixer(nullptr);
     MixedSoundChannel channel(mixer, defaultAssetFolder());
-    const bool together = QByteArray(QTest::currentDataTag()).startsWith("requests between");
     std::vector<std::int16_t> heard;
     std::size_t mark = 0;
     for (int i = 0; i < requests.size(); ++i) {
         const QChar r = requests.at(i);
         r == u'a' ? channel.startAlarm() : r == u'f' ? channel.startFaultBleep() : channel.stop();
-        if (together && i + 1 < requests.size())
+        if (oneBuffer && i + 1 < requests.size())
             continue; // several requests before one buffer: the last one counts
         if (i == since)
             mark = heard.size();

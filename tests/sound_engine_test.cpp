@@ -11,10 +11,8 @@
 #include "platform/folder_pictures.h"
 #include "platform/panel_sounds.h"
 #include "sound/monitor_recorder.h"
+#include "sound/streamed_sound.h"
 
-#include <QDir>
-#include <QFile>
-#include <QProcess>
 #include <QTest>
 
 #include <algorithm>
@@ -29,26 +27,10 @@
 
 using namespace kvr;
 using kvr::test::Recorder;
+using kvr::test::streamedSound;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
-// A sound as the recording should hold it: its left channel as the stream
-// plays it (both channels carry the same).
-std::vector<std::int16_t> expected(const SoundMixer::Sound& sound, int rate)
-{
-    QFile file(sound.path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const std::optional<Pcm> pcm = decodeWave(file.readAll());
-    if (!pcm)
-        return {};
-    const Pcm stream = convertPcm(*pcm, rate, 2, sound.loops);
-    std::vector<std::int16_t> left(stream.frames());
-    for (std::size_t i = 0; i < left.size(); ++i)
-        left[i] = stream.samples[2 * i];
-    return left;
-}
 
 // One request as the test made it, and where the recording shows it.
 struct Change {
@@ -164,9 +146,9 @@ void SoundEngineTest::everyChangeIsHeardAtOnce()
     Engine engine;
     QVERIFY2(waitFor([&] { return engine.output.streaming(); }, 5000), "the output did not open a stream");
     const int rate = engine.output.format().rate;
-    const std::vector<std::int16_t> alarm = expected(engine.channel.alarm(), rate);
-    const std::vector<std::int16_t> fault = expected(engine.channel.faultBleep(), rate);
-    const std::vector<std::int16_t> lamp = expected(MixedBleep::sound(), rate);
+    const std::vector<std::int16_t> alarm = streamedSound(engine.channel.alarm(), rate);
+    const std::vector<std::int16_t> fault = streamedSound(engine.channel.faultBleep(), rate);
+    const std::vector<std::int16_t> lamp = streamedSound(MixedBleep::sound(), rate);
     QVERIFY(!alarm.empty() && !fault.empty() && !lamp.empty());
 
     Recorder recorder(rate);
@@ -207,6 +189,17 @@ void SoundEngineTest::everyChangeIsHeardAtOnce()
     recorder.finish();
     const std::vector<std::int16_t>& rec = recorder.samples();
 
+    // What the voice a change is made to plays from `from` on: its sound, or
+    // nothing after a stop or a release.
+    const auto voiceAfter = [&](const Change& c, long long from) {
+        switch (c.kind) {
+        case Change::Alarm: return Voice{&alarm, from, true};
+        case Change::FaultBleep: return Voice{&fault, from, true};
+        case Change::LampBleep: return Voice{&lamp, from, false};
+        default: return Voice{};
+        }
+    };
+
     // Each change in turn, against what the voices play by then.
     Voice channel, bleep;
     const long long window = rate / 5; // 200 ms
@@ -217,13 +210,7 @@ void SoundEngineTest::everyChangeIsHeardAtOnce()
     for (Change& c : changes) {
         c.requested = recorder.sampleAt(c.at);
         const bool onChannel = c.kind <= Change::Stop;
-        Voice next;
-        if (c.kind == Change::Alarm)
-            next = Voice{&alarm, 0, true};
-        else if (c.kind == Change::FaultBleep)
-            next = Voice{&fault, 0, true};
-        else if (c.kind == Change::LampBleep)
-            next = Voice{&lamp, 0, false};
+        Voice next = voiceAfter(c, 0);
         const auto model = [&](long long n, long long at) {
             Voice changed = next;
             changed.from = at;
@@ -255,14 +242,7 @@ void SoundEngineTest::everyChangeIsHeardAtOnce()
     for (long long n = changes.front().found; n < (long long)rec.size(); ++n) {
         while (k < changes.size() && changes[k].found <= n) {
             const Change& c = changes[k++];
-            Voice v;
-            if (c.kind == Change::Alarm)
-                v = Voice{&alarm, c.found, true};
-            else if (c.kind == Change::FaultBleep)
-                v = Voice{&fault, c.found, true};
-            else if (c.kind == Change::LampBleep)
-                v = Voice{&lamp, c.found, false};
-            (c.kind <= Change::Stop ? channel : bleep) = v;
+            (c.kind <= Change::Stop ? channel : bleep) = voiceAfter(c, c.found);
         }
         const long long error = std::abs(int(rec[std::size_t(n)]) - mixed(channel, bleep, n));
         if (error > worst) {
@@ -318,7 +298,7 @@ void SoundEngineTest::serverGoesAwayAndComesBack()
     }
 
     const int rate = engine.output.format().rate;
-    const std::vector<std::int16_t> alarm = expected(engine.channel.alarm(), rate);
+    const std::vector<std::int16_t> alarm = streamedSound(engine.channel.alarm(), rate);
     Recorder recorder(rate);
     QVERIFY2(recorder.ok(), recorder.error());
     QVERIFY(waitFor([&] { return recorder.samplesSoFar() > std::size_t(rate / 5); }, 3000));
