@@ -3,36 +3,19 @@
 // insertion (drops), and the test-key removal (a drag of the inserted key).
 // The three call points differ only in their members row.
 
+#include "panel/devices/members.h"
 #include "panel/state/panel.h"
-
-#include <algorithm>
-#include <array>
 
 namespace kvr {
 
 namespace {
 
-struct CallPoint {
-    Ctl mcp;
-    Ctl fireLed;
-    bool Flags::*healthy;
-    bool Flags::*glassRemoved;
-    Ctl looseKey;
-    Ctl insertedKey;
-};
-
-constexpr std::array<CallPoint, 3> kCallPoints{{
-    {Ctl::MCP1, Ctl::LEDfire1, &Flags::MCP1Healthy, &Flags::MCP1GlassRemoved, Ctl::TestKey1, Ctl::TestKey11},
-    {Ctl::MCP2, Ctl::LEDfire1, &Flags::MCP2Healthy, &Flags::MCP2GlassRemoved, Ctl::TestKey2, Ctl::TestKey22},
-    {Ctl::MCP3, Ctl::LEDfire2, &Flags::MCP3Healthy, &Flags::MCP3GlassRemoved, Ctl::TestKey3, Ctl::TestKey33},
-}};
-
 const CallPoint* callPointOf(Ctl c)
 {
-    auto it = std::find_if(kCallPoints.begin(), kCallPoints.end(),
-                           [c](const CallPoint& row) { return row.mcp == c || row.insertedKey == c; });
-    return it == kCallPoints.end() ? nullptr : &*it;
+    return findRow(kCallPoints, [c](const CallPoint& row) { return row.mcp == c || row.insertedKey == c; });
 }
+
+Ctl fireLedOf(const CallPoint& row) { return circuit(row.zone).fireLed; }
 
 } // namespace
 
@@ -43,7 +26,7 @@ void Panel::mcpClick(Ctl mcp)
         return;
     loadPicture(row->mcp, "BMCP1.jpg");
     startAlarmSound();
-    at(row->fireLed).fill = colour::Red;
+    at(fireLedOf(*row)).fill = colour::Red;
     at(Ctl::LEDEvacuation).fill = colour::Red;
     flags.AlarmOn = true;
     flags.*row->healthy = false;
@@ -75,7 +58,7 @@ void Panel::mcpDragOver(Ctl mcp, Ctl dragged, DragState state)
         flags.*row->healthy = false;
         flags.*row->glassRemoved = true;
         paintRings(colour::Red);
-        at(row->fireLed).fill = colour::Red;
+        at(fireLedOf(*row)).fill = colour::Red;
         at(Ctl::LEDEvacuation).fill = colour::Red;
     }
 }
@@ -99,7 +82,7 @@ void Panel::mcpDragDrop(Ctl mcp, Ctl dropped)
         timers.Timer1 = true;
         loadPicture(row->mcp, "TCP1.jpg");
         paintRings(colour::Red);
-        at(row->fireLed).fill = colour::Red;
+        at(fireLedOf(*row)).fill = colour::Red;
         at(Ctl::LEDEvacuation).fill = colour::Red;
         showControl(row->looseKey, false);
         showControl(row->insertedKey, true);

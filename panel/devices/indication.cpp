@@ -1,6 +1,7 @@
 // Alarm and fault indication: the sound channel's three operations, the
 // alarm flashing of the beacons and bell rings, and the blinking logo.
 
+#include "panel/devices/members.h"
 #include "panel/state/panel.h"
 #include "platform/sound.h"
 
@@ -19,8 +20,10 @@ void Panel::paintRings(Rgb c)
 void Panel::stopFlashing()
 {
     paintRings(colour::White);
-    for (Ctl jet : {Ctl::SprayLine1, Ctl::SprayLine2, Ctl::SprayLine3, Ctl::SprayLine4, Ctl::SprayLine5, Ctl::SprayLine6})
-        showControl(jet, false);
+    for (const Detector& row : kDetectors)
+        for (Ctl line : row.jet)
+            if (line != Ctl::None)
+                showControl(line, false);
     timers.Timer1 = false;
     loadPicture(Ctl::Beacon1, "Beacon1.jpg");
     loadPicture(Ctl::Beacon2, "Beacon1.jpg");

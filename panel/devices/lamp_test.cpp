@@ -2,6 +2,7 @@
 // test about a second after it began and repaints the indicators to show
 // every condition that stands.
 
+#include "panel/devices/members.h"
 #include "panel/state/panel.h"
 #include "platform/clock.h"
 #include "platform/sound.h"
@@ -39,10 +40,8 @@ void Panel::lampTestClick()
     flags.LampTestOn = true;
     members.CountDown3 = kTrue16;
     timers.Timer3 = true;
-    for (Ctl led : {Ctl::LEDfault1, Ctl::LEDfault2, Ctl::LEDcommonfault, Ctl::LEDSounder})
-        at(led).fill = colour::Yellow;
-    for (Ctl led : {Ctl::LEDfire1, Ctl::LEDfire2, Ctl::LEDEvacuation})
-        at(led).fill = colour::Red;
+    for (const Indicator& i : kIndicators)
+        at(i.led).fill = i.lit;
     members.AlarmTime3 = services_.clock.secondsOfDay();
 }
 

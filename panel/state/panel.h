@@ -148,8 +148,8 @@ private:
     // the panel with these alone.
     void deriveZoneResults();
     void paintZoneLeds(bool paintFaultLeds);
-    bool anyZoneFault() const { return !(flags.SounderNoFault && flags.Zone2NoFault && flags.Zone1NoFault); }
-    bool anyZoneFire() const { return !(flags.Zone2NoFire && flags.Zone1NoFire); }
+    bool anyZoneFault() const;
+    bool anyZoneFire() const;
     void powerOn();
     void powerOff();
     void paintRings(Rgb colour);

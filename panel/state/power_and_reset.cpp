@@ -1,5 +1,6 @@
 // The power switch, Reset and the zone evaluation they share.
 
+#include "panel/devices/members.h"
 #include "panel/state/panel.h"
 
 namespace kvr {
@@ -11,30 +12,50 @@ Rgb fireColour(bool noFire) { return noFire ? colour::White : colour::Red; }
 
 void Panel::deriveZoneResults()
 {
-    Flags& f = flags;
-    // Faults of the two zones and the sounder circuit.
-    f.Zone1NoFault = f.EOL1Fitted && !f.HD1Removed && !f.SD1Removed;
-    f.Zone2NoFault = f.EOL2Fitted && !f.HD2Removed && !f.SD3Removed && !f.SD2Removed;
-    f.SounderNoFault = f.EOL3Fitted;
-    // Fires. A removed head masks its own detector's alarm.
-    f.Zone1NoFire = f.MCP1Healthy && f.MCP2Healthy && (f.SD1Removed || f.SD1Healthy) && (f.HD1Removed || f.HD1Healthy);
-    f.Zone2NoFire = f.MCP3Healthy && (f.SD2Removed || f.SD2Healthy) && (f.SD3Removed || f.SD3Healthy) &&
-                    (f.HD2Removed || f.HD2Healthy);
+    // A circuit is in fault while its end-of-line unit is off or a head of
+    // one of its detectors is pulled; a zone has fire while one of its call
+    // points or fitted detectors is not healthy: a removed head masks its own
+    // detector's alarm.
+    for (const Circuit& c : kCircuits) {
+        bool noFault = flags.*c.eolFitted;
+        bool noFire = true;
+        for (const Detector& d : kDetectors) {
+            if (d.zone != c.id)
+                continue;
+            noFault = noFault && !(flags.*d.removed);
+            noFire = noFire && (flags.*d.removed || flags.*d.healthy);
+        }
+        for (const CallPoint& m : kCallPoints)
+            if (m.zone == c.id)
+                noFire = noFire && flags.*m.healthy;
+        flags.*c.noFault = noFault;
+        if (c.noFire)
+            flags.*c.noFire = noFire;
+    }
+}
+
+bool Panel::anyZoneFault() const
+{
+    return std::any_of(kCircuits.begin(), kCircuits.end(), [this](const Circuit& c) { return !(flags.*c.noFault); });
+}
+
+bool Panel::anyZoneFire() const
+{
+    return std::any_of(kCircuits.begin(), kCircuits.end(),
+                       [this](const Circuit& c) { return c.noFire && !(flags.*c.noFire); });
 }
 
 void Panel::paintZoneLeds(bool paintFaultLeds)
 {
-    const Flags& f = flags;
-    if (paintFaultLeds) {
-        at(Ctl::LEDfault1).fill = faultColour(f.Zone1NoFault);
-        at(Ctl::LEDfault2).fill = faultColour(f.Zone2NoFault);
-        at(Ctl::LEDSounder).fill = faultColour(f.SounderNoFault);
+    for (const Circuit& c : kCircuits) {
+        if (paintFaultLeds)
+            at(c.faultLed).fill = faultColour(flags.*c.noFault);
+        if (c.noFire)
+            at(c.fireLed).fill = fireColour(flags.*c.noFire);
     }
     at(Ctl::LEDcommonfault).fill = faultColour(!anyZoneFault());
-    at(Ctl::LEDfire1).fill = fireColour(f.Zone1NoFire);
-    at(Ctl::LEDfire2).fill = fireColour(f.Zone2NoFire);
     // Lit while a zone has fire or an alarm has not been silenced.
-    at(Ctl::LEDEvacuation).fill = fireColour(!f.AlarmOn && !anyZoneFire());
+    at(Ctl::LEDEvacuation).fill = fireColour(!flags.AlarmOn && !anyZoneFire());
 }
 
 void Panel::zoneEvaluation(bool paintFaultLeds)
@@ -90,9 +111,9 @@ void Panel::powerOff()
                   Ctl::HDTester1, Ctl::HDTester2, Ctl::Spray1, Ctl::Spray2, Ctl::Spray3})
         showControl(c, false);
     flags.SystemOn = false;
-    for (Ctl led : {Ctl::LEDpower, Ctl::LEDfault1, Ctl::LEDfault2, Ctl::LEDcommonfault, Ctl::LEDSounder, Ctl::LEDfire1,
-                    Ctl::LEDfire2, Ctl::LEDEvacuation})
-        at(led).fill = colour::White;
+    at(Ctl::LEDpower).fill = colour::White;
+    for (const Indicator& i : kIndicators)
+        at(i.led).fill = colour::White;
     timers.Timer2 = true;
     timers.Timer3 = false;
     for (Ctl c : {Ctl::Material, Ctl::Tests, Ctl::TestSD, Ctl::TestHD})
