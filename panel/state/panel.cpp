@@ -1,5 +1,6 @@
 #include "panel/state/panel.h"
 
+#include "panel/devices/members.h"
 #include "panel/layout/layout.h"
 #include "platform/clock.h"
 #include "platform/pictures.h"
@@ -150,72 +151,84 @@ void Panel::load()
     members.CountDown3 = kFalse16;
 }
 
+namespace {
+
+// What a control does with each event; a null handler ignores it. The
+// front-plate and guide controls have handlers of their own; the devices'
+// handlers are told which member they serve, and each member of a members
+// table is routed from its row.
+struct Route {
+    void (Panel::*click)() = nullptr;
+    void (Panel::*memberClick)(Ctl) = nullptr;
+    void (Panel::*dragOver)(Ctl target, Ctl dragged, DragState) = nullptr;
+    void (Panel::*dragDrop)(Ctl target, Ctl dropped) = nullptr;
+};
+
+using Routes = std::array<Route, kControlCount>;
+
+constexpr Routes buildRoutes()
+{
+    Routes routes{};
+    auto of = [&routes](Ctl c) -> Route& { return routes[static_cast<std::size_t>(index(c))]; };
+
+    of(Ctl::PowerButton).click = &Panel::powerButtonClick;
+    of(Ctl::Reset).click = &Panel::resetClick;
+    of(Ctl::KVRICON).click = &Panel::kvrIconClick;
+    of(Ctl::EnableControl).click = &Panel::enableControlClick;
+    of(Ctl::Silence).click = &Panel::silenceClick;
+    of(Ctl::Mute).click = &Panel::muteClick;
+    of(Ctl::Evacuate).click = &Panel::evacuateClick;
+    of(Ctl::LampTest).click = &Panel::lampTestClick;
+    of(Ctl::GetSpray).click = &Panel::getSprayClick;
+    of(Ctl::GetHDTester).click = &Panel::getHDTesterClick;
+    of(Ctl::GetTestKey).click = &Panel::getTestKeyClick;
+
+    for (const CallPoint& row : kCallPoints) {
+        of(row.mcp).memberClick = &Panel::mcpClick;
+        of(row.mcp).dragOver = &Panel::mcpDragOver;
+        of(row.mcp).dragDrop = &Panel::mcpDragDrop;
+        of(row.insertedKey).dragOver = &Panel::testKeyDragOver;
+    }
+    for (const Detector& row : kDetectors) {
+        of(row.tool).memberClick = &Panel::detectorTest;
+        of(row.detector).dragOver = &Panel::detectorDragOver;
+        of(row.detector).dragDrop = &Panel::detectorDragDrop;
+    }
+    for (const EolUnit& row : kEolUnits) {
+        of(circuit(row.circuit).eol).dragOver = &Panel::eolDragOver;
+        of(circuit(row.circuit).eol).dragDrop = &Panel::eolDragDrop;
+    }
+    return routes;
+}
+
+constexpr Routes kRoutes = buildRoutes();
+
+const Route& routeOf(Ctl c) { return kRoutes[static_cast<std::size_t>(index(c))]; }
+
+} // namespace
+
 void Panel::click(Ctl control)
 {
     // A draggable box starts a drag when pressed and delivers no click.
     if (at(control).drag == DragMode::Draggable)
         return;
-    switch (control) {
-    case Ctl::PowerButton: powerButtonClick(); break;
-    case Ctl::Reset: resetClick(); break;
-    case Ctl::KVRICON: kvrIconClick(); break;
-    case Ctl::EnableControl: enableControlClick(); break;
-    case Ctl::Silence: silenceClick(); break;
-    case Ctl::Mute: muteClick(); break;
-    case Ctl::Evacuate: evacuateClick(); break;
-    case Ctl::LampTest: lampTestClick(); break;
-    case Ctl::MCP1:
-    case Ctl::MCP2:
-    case Ctl::MCP3: mcpClick(control); break;
-    case Ctl::Spray1:
-    case Ctl::Spray2:
-    case Ctl::Spray3:
-    case Ctl::HDTester1:
-    case Ctl::HDTester2: detectorTest(control); break;
-    case Ctl::GetSpray: getSprayClick(); break;
-    case Ctl::GetHDTester: getHDTesterClick(); break;
-    case Ctl::GetTestKey: getTestKeyClick(); break;
-    default: break;
-    }
+    const Route& route = routeOf(control);
+    if (route.click)
+        (this->*route.click)();
+    else if (route.memberClick)
+        (this->*route.memberClick)(control);
 }
 
 void Panel::dragOver(Ctl target, Ctl dragged, DragState state)
 {
-    switch (target) {
-    case Ctl::MCP1:
-    case Ctl::MCP2:
-    case Ctl::MCP3: mcpDragOver(target, dragged, state); break;
-    case Ctl::TestKey11:
-    case Ctl::TestKey22:
-    case Ctl::TestKey33: testKeyDragOver(target, dragged, state); break;
-    case Ctl::SD1:
-    case Ctl::SD2:
-    case Ctl::SD3:
-    case Ctl::HD1:
-    case Ctl::HD2: detectorDragOver(target, dragged, state); break;
-    case Ctl::EOL1:
-    case Ctl::EOL2:
-    case Ctl::EOL3: eolDragOver(target, dragged, state); break;
-    default: break;
-    }
+    if (const auto handler = routeOf(target).dragOver)
+        (this->*handler)(target, dragged, state);
 }
 
 void Panel::dragDrop(Ctl target, Ctl dropped)
 {
-    switch (target) {
-    case Ctl::MCP1:
-    case Ctl::MCP2:
-    case Ctl::MCP3: mcpDragDrop(target, dropped); break;
-    case Ctl::SD1:
-    case Ctl::SD2:
-    case Ctl::SD3:
-    case Ctl::HD1:
-    case Ctl::HD2: detectorDragDrop(target, dropped); break;
-    case Ctl::EOL1:
-    case Ctl::EOL2:
-    case Ctl::EOL3: eolDragDrop(target, dropped); break;
-    default: break;
-    }
+    if (const auto handler = routeOf(target).dragDrop)
+        (this->*handler)(target, dropped);
 }
 
 void Panel::tick(TimerId timer)
