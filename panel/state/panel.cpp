@@ -105,6 +105,14 @@ void Panel::loadPicture(Ctl box, std::string_view fileName)
         s.size = image->size();
 }
 
+void Panel::showPoweredGuide()
+{
+    showControl(Ctl::Ins1, true);
+    at(Ctl::Ins1).caption = qs(text::ChoicePrompt);
+    for (Ctl c : {Ctl::SpareSD, Ctl::SpareHD, Ctl::SpareGlass, Ctl::SpareEOL, Ctl::Material, Ctl::Tests})
+        showControl(c, true);
+}
+
 void Panel::load()
 {
     if (loaded_)
@@ -137,13 +145,9 @@ void Panel::load()
     f.AlarmOn = false;
     f.FaultOn = false;
 
-    // 5. The choice prompt replaces the instruction text the exercise list set.
-    showControl(Ctl::Ins1, true);
-    at(Ctl::Ins1).caption = qs(text::ChoicePrompt);
-
-    // 6. Spare parts, their tray, the exercise list.
-    for (Ctl c : {Ctl::SpareSD, Ctl::SpareHD, Ctl::SpareGlass, Ctl::SpareEOL, Ctl::Material, Ctl::Tests})
-        showControl(c, true);
+    // 5, 6. The choice prompt replaces the instruction text the exercise list
+    //       set; the spare parts, their tray and the exercise list show.
+    showPoweredGuide();
 
     // 7.
     members.CountDown = 0;

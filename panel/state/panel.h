@@ -156,6 +156,9 @@ private:
     // Rings white, spray jets hidden, Timer1 off, both beacons unlit.
     void stopFlashing();
     void fillGuide();
+    // The choice prompt, the spare parts, their tray and the exercise list,
+    // as a powered panel shows them.
+    void showPoweredGuide();
     void showControl(Ctl c, bool shown) { at(c).visible = shown; }
     void reminder(std::string_view text);
 

@@ -90,10 +90,7 @@ void Panel::powerOn()
     at(Ctl::LEDpower).fill = colour::Green;
     at(Ctl::PowerButton).back = colour::Red;
     flags.SystemOn = true;
-    showControl(Ctl::Ins1, true);
-    at(Ctl::Ins1).caption = qs(text::ChoicePrompt);
-    for (Ctl c : {Ctl::SpareSD, Ctl::SpareHD, Ctl::SpareGlass, Ctl::SpareEOL, Ctl::Material, Ctl::Tests})
-        showControl(c, true);
+    showPoweredGuide();
     timers.Timer2 = true;
     zoneEvaluation(true);
 }
@@ -107,9 +104,11 @@ void Panel::powerOff()
     showControl(Ctl::Ins1, true);
     at(Ctl::Ins1).caption = qs(text::PoweredOffInstruction);
     for (Ctl c : {Ctl::SpareSD, Ctl::SpareHD, Ctl::SpareGlass, Ctl::SpareEOL,
-                  Ctl::GetTestKey, Ctl::GetSpray, Ctl::TestMCP, Ctl::GetHDTester,
-                  Ctl::HDTester1, Ctl::HDTester2, Ctl::Spray1, Ctl::Spray2, Ctl::Spray3})
+                  Ctl::GetTestKey, Ctl::GetSpray, Ctl::TestMCP, Ctl::GetHDTester})
         showControl(c, false);
+    // The detectors' tools go; a test key handed out stays.
+    for (const Detector& row : kDetectors)
+        showControl(row.tool, false);
     flags.SystemOn = false;
     at(Ctl::LEDpower).fill = colour::White;
     for (const Indicator& i : kIndicators)
