@@ -33,14 +33,17 @@ void paintSunkenBorder(QPainter& p, const QRect& r)
 
 namespace {
 constexpr int kBorder = 2; // width of the default single border, pixels
-}
+
+// Each widget is named after its control, so tests and tools find it by name.
+QString nameOf(const LayoutRow& row) { return qs(controlName(row.id)); }
+} // namespace
 
 // --- PictureBox -----------------------------------------------------------
 
 PictureBox::PictureBox(const LayoutRow& row, const Panel& panel, ControlEvents& events, QWidget* parent)
     : QWidget(parent), row_(row), panel_(panel), events_(events)
 {
-    setObjectName(QString::fromLatin1(controlName(row.id).data(), static_cast<qsizetype>(controlName(row.id).size())));
+    setObjectName(nameOf(row));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::ArrowCursor);
 }
@@ -102,7 +105,7 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* e)
 FaceButton::FaceButton(const LayoutRow& row, QWidget* parent)
     : QAbstractButton(parent), row_(row)
 {
-    setObjectName(QString::fromLatin1(controlName(row.id).data(), static_cast<qsizetype>(controlName(row.id).size())));
+    setObjectName(nameOf(row));
     setFont(panelFont(row.font.family, row.font.points, row.font.bold, row.font.italic));
     setCursor(Qt::ArrowCursor);
     setFocusPolicy(Qt::TabFocus);
@@ -135,7 +138,7 @@ FrameBox::FrameBox(const LayoutRow& row, const Panel& panel, QWidget* parent)
     : QWidget(parent), row_(row), panel_(panel),
       font_(panelFont(row.font.family, row.font.points, row.font.bold, row.font.italic))
 {
-    setObjectName(QString::fromLatin1(controlName(row.id).data(), static_cast<qsizetype>(controlName(row.id).size())));
+    setObjectName(nameOf(row));
     setCursor(iconPointer());
     // A frame shows the system's button-face colour behind its contents.
     QPalette pal = palette();
@@ -180,7 +183,7 @@ void FrameBox::paintEvent(QPaintEvent* e)
 ListBox::ListBox(const LayoutRow& row, QWidget* parent)
     : QComboBox(parent), row_(row)
 {
-    setObjectName(QString::fromLatin1(controlName(row.id).data(), static_cast<qsizetype>(controlName(row.id).size())));
+    setObjectName(nameOf(row));
     setFont(panelFont(row.font.family, row.font.points, row.font.bold, row.font.italic));
     setEditable(row.list == ListKind::Editable);
     setInsertPolicy(QComboBox::NoInsert); // typing adds no item
@@ -242,7 +245,7 @@ void ListBox::apply(const ControlState& s)
 SoundBox::SoundBox(const LayoutRow& row, QWidget* parent)
     : QWidget(parent), row_(row)
 {
-    setObjectName(QString::fromLatin1(controlName(row.id).data(), static_cast<qsizetype>(controlName(row.id).size())));
+    setObjectName(nameOf(row));
     setCursor(Qt::ArrowCursor);
     setToolTip(QStringLiteral("Wave Sound"));
 }
