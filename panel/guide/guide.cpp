@@ -24,18 +24,6 @@ QStringList toList(Texts texts)
     return list;
 }
 
-// Positions of the exercises that the exercise list's click looks for.
-enum Exercise : std::size_t {
-    SelectATest = 0,
-    BreakTheGlass = 3,
-    TestKeyExercise = 4,
-    RemoveTheGlass = 5,
-    SmokeResetAfterRepair = 6,
-    SmokeResetBeforeRepair = 7,
-    HeatResetAfterRepair = 8,
-    HeatResetBeforeRepair = 9,
-};
-
 // A device selector, its Get button, the tools the button hands out and the
 // exercises that show the selector.
 struct Selector {
@@ -44,18 +32,20 @@ struct Selector {
     Texts items;
     Texts captions;
     std::array<Ctl, 3> tools; // by item 1, 2, 3 (Ctl::None where there is none)
-    std::array<Exercise, 2> exercises;
+    std::array<std::string_view, 2> exercises; // by title
 };
+
+namespace exercise = guide::exercise;
 
 const std::array<Selector, 3>& selectors()
 {
     static const std::array<Selector, 3> rows{{
         {Ctl::TestSD, Ctl::GetSpray, guide::SDTestItems, guide::SprayCaptions,
-         {Ctl::Spray1, Ctl::Spray2, Ctl::Spray3}, {SmokeResetBeforeRepair, SmokeResetAfterRepair}},
+         {Ctl::Spray1, Ctl::Spray2, Ctl::Spray3}, {exercise::SmokeResetBeforeRepair, exercise::SmokeResetAfterRepair}},
         {Ctl::TestHD, Ctl::GetHDTester, guide::HDTestItems, guide::HDTesterCaptions,
-         {Ctl::HDTester1, Ctl::HDTester2, Ctl::None}, {HeatResetBeforeRepair, HeatResetAfterRepair}},
+         {Ctl::HDTester1, Ctl::HDTester2, Ctl::None}, {exercise::HeatResetBeforeRepair, exercise::HeatResetAfterRepair}},
         {Ctl::TestMCP, Ctl::GetTestKey, guide::MCPTestItems, guide::TestKeyCaptions,
-         {Ctl::TestKey1, Ctl::TestKey2, Ctl::TestKey3}, {TestKeyExercise, TestKeyExercise}},
+         {Ctl::TestKey1, Ctl::TestKey2, Ctl::TestKey3}, {exercise::TestKey, exercise::TestKey}},
     }};
     return rows;
 }
@@ -105,7 +95,8 @@ void Panel::fillGuide()
         showControl(s.getButton, false);
     }
     at(Ctl::Tests).items = toList(guide::TestItems);
-    chooseListItem(Ctl::Tests, 0); // raises the exercise list's click for "Select a test"
+    // Raises the exercise list's click for "Select a test".
+    chooseListItem(Ctl::Tests, static_cast<int>(at(Ctl::Tests).items.indexOf(qs(exercise::SelectATest))));
 }
 
 void Panel::chooseListItem(Ctl list, int position)
@@ -140,7 +131,7 @@ void Panel::getTestKeyClick() { getButtonClick(*this, Ctl::GetTestKey); }
 void Panel::testsClick()
 {
     // Every comparison reads the list's current text anew.
-    auto isText = [this](Exercise e) { return at(Ctl::Tests).text == qs(guide::TestItems[e]); };
+    auto isText = [this](std::string_view title) { return at(Ctl::Tests).text == qs(title); };
 
     // 1, 2: the chosen exercise's instruction text.
     showControl(Ctl::Ins1, true);
@@ -164,15 +155,15 @@ void Panel::testsClick()
     }
 
     // 6, 7: the two glass exercises set how the call points answer the mouse.
-    if (isText(RemoveTheGlass))
+    if (isText(exercise::RemoveTheGlass))
         for (Ctl mcp : {Ctl::MCP1, Ctl::MCP2, Ctl::MCP3})
             at(mcp).drag = DragMode::Draggable;
-    if (isText(BreakTheGlass))
+    if (isText(exercise::BreakTheGlass))
         for (Ctl mcp : {Ctl::MCP1, Ctl::MCP2, Ctl::MCP3})
             at(mcp).drag = DragMode::Clickable;
 
     // 8: while powered, "Select a test" shows the choice prompt instead.
-    if (isText(SelectATest) && flags.SystemOn)
+    if (isText(exercise::SelectATest) && flags.SystemOn)
         at(Ctl::Ins1).caption = qs(text::ChoicePrompt);
 }
 

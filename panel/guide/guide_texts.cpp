@@ -1,5 +1,7 @@
 #include "panel/guide/guide_texts.h"
 
+#include <algorithm>
+
 namespace kvr::guide {
 
 const std::array<std::string_view, 4> SDTestItems{
@@ -42,7 +44,9 @@ const std::array<std::string_view, 4> TestKeyCaptions{
     "Get TestKey underneath of MCP 3",
 };
 
-const std::array<std::string_view, 16> TestItems{
+// Known at compile time, so that the exercises named in guide_texts.h are
+// checked against it below.
+constexpr std::array<std::string_view, 16> TestItems{
     "Select a test",
     "Lamp Test",
     "Evacuation test",
@@ -60,6 +64,19 @@ const std::array<std::string_view, 16> TestItems{
     "Multi alarms and faults tests with reset once at the time",
     "Lamp test when the system is in fire or fault conditions",
 };
+
+namespace {
+constexpr bool isExercise(std::string_view title) { return std::ranges::find(TestItems, title) != TestItems.end(); }
+} // namespace
+
+static_assert(isExercise(exercise::SelectATest));
+static_assert(isExercise(exercise::BreakTheGlass));
+static_assert(isExercise(exercise::TestKey));
+static_assert(isExercise(exercise::RemoveTheGlass));
+static_assert(isExercise(exercise::SmokeResetAfterRepair));
+static_assert(isExercise(exercise::SmokeResetBeforeRepair));
+static_assert(isExercise(exercise::HeatResetAfterRepair));
+static_assert(isExercise(exercise::HeatResetBeforeRepair));
 
 const std::array<std::string_view, 16> InstructionTexts{
     "The system is already powered ON and the green 'Power' LED is light up. you may need to po"

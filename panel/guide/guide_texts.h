@@ -17,4 +17,18 @@ extern const std::array<std::string_view, 4> TestKeyCaptions;
 extern const std::array<std::string_view, 16> TestItems;
 extern const std::array<std::string_view, 16> InstructionTexts;
 
+// The exercises that the guide's rules tell apart, named by their titles in
+// TestItems; guide_texts.cpp does not compile while a title here is not one
+// of its items. The rules never count on an exercise's place in the list.
+namespace exercise {
+inline constexpr std::string_view SelectATest = "Select a test";
+inline constexpr std::string_view BreakTheGlass = "MCP test by beaking its glass";
+inline constexpr std::string_view TestKey = "MCP test by the Test Key";
+inline constexpr std::string_view RemoveTheGlass = "MCP test by removing the glass";
+inline constexpr std::string_view SmokeResetAfterRepair = "Smoke detector test with reset after repair";
+inline constexpr std::string_view SmokeResetBeforeRepair = "Smoke detector test with reset before repair";
+inline constexpr std::string_view HeatResetAfterRepair = "Heat detector test with reset after repair";
+inline constexpr std::string_view HeatResetBeforeRepair = "Heat detector test with reset before repair";
+} // namespace exercise
+
 } // namespace kvr::guide
