@@ -3,6 +3,7 @@
 // as the trainee left it, and both ways of ending the program.
 
 #include "app/application.h"
+#include "guide_helpers.h"
 #include "panel/layout/layout.h"
 #include "panel/state/panel.h"
 #include "panel/window/panel_window.h"
@@ -106,11 +107,12 @@ void ApplicationTest::backAndOpenAgainKeepThePanel()
     QVERIFY(first && panel);
 
     // The trainee's work so far.
+    const QString testKey = QStringLiteral("MCP test by the Test Key");
     first->run([&] {
         panel->flags.EnableKeyOn = true;
         panel->flags.MCP1Healthy = false;
         panel->at(Ctl::LEDfire1).fill = colour::Red;
-        panel->chooseListItem(Ctl::Tests, 4);
+        test::chooseExercise(*panel, testKey);
     });
     const Flags flags = panel->flags;
     const QString instruction = panel->at(Ctl::Ins1).caption;
@@ -125,7 +127,7 @@ void ApplicationTest::backAndOpenAgainKeepThePanel()
     QVERIFY(panel->flags == flags);
     QCOMPARE(panel->at(Ctl::LEDfire1).fill, colour::Red);
     QCOMPARE(panel->at(Ctl::Ins1).caption, instruction);
-    QCOMPARE(panel->at(Ctl::Tests).listIndex, 4);
+    QCOMPARE(panel->at(Ctl::Tests).listIndex, test::exercisePosition(*panel, testKey));
     QVERIFY(first->isVisible());
 }
 

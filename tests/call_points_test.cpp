@@ -2,12 +2,14 @@
 // without a window: every event in every state of a call point's life.
 
 #include "doubles.h"
+#include "guide_helpers.h"
 #include "panel/layout/layout.h"
 
 #include <QTest>
 
 using namespace kvr;
 using kvr::test::PanelFixture;
+using kvr::test::chooseExercise;
 
 Q_DECLARE_METATYPE(kvr::Ctl)
 
@@ -323,7 +325,7 @@ void CallPointsTest::guideMadeClickableGlassRemovedThenBroken()
     PanelFixture f;
     Panel& p = f.panel;
     reach(f, kMembers[2], Start::GlassRemoved);
-    p.chooseListItem(Ctl::Tests, 3); // "MCP test by beaking its glass"
+    chooseExercise(p, "MCP test by beaking its glass");
     QCOMPARE(p.at(Ctl::MCP3).drag, DragMode::Clickable);
     p.click(Ctl::MCP3);
     QCOMPARE(p.at(Ctl::MCP3).picture, QStringLiteral("BMCP1.jpg"));

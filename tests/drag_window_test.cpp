@@ -3,6 +3,7 @@
 // panel window.
 
 #include "doubles.h"
+#include "guide_helpers.h"
 #include "panel/layout/layout.h"
 #include "panel/window/painting.h"
 #include "panel/window/panel_window.h"
@@ -19,6 +20,7 @@
 
 using namespace kvr;
 using kvr::test::PanelFixture;
+using kvr::test::chooseExercise;
 
 namespace {
 
@@ -289,7 +291,7 @@ void DragWindowTest::testKeyInAndOutWithTheMouse()
     w.show();
     // The guide hands the key out under MCP3.
     w.run([&] {
-        f.panel.chooseListItem(Ctl::Tests, 4);   // "MCP test by the Test Key"
+        chooseExercise(f.panel, "MCP test by the Test Key");
         f.panel.chooseListItem(Ctl::TestMCP, 3); // "Test MCP 3"
     });
     QTest::mouseClick(static_cast<QAbstractButton*>(w.widgetOf(Ctl::GetTestKey)), Qt::LeftButton);
@@ -323,7 +325,7 @@ void DragWindowTest::removalExerciseDragRaisesAlarm()
     PanelWindow w(f.panel, {});
     w.resize(1100, 760);
     w.show();
-    w.run([&] { f.panel.chooseListItem(Ctl::Tests, 5); }); // "MCP test by removing the glass"
+    w.run([&] { chooseExercise(f.panel, "MCP test by removing the glass"); });
     QWidget* mcp = w.widgetOf(Ctl::MCP2);
     QTest::mouseClick(mcp, Qt::LeftButton);
     QVERIFY(f.panel.flags.MCP2Healthy); // a click does nothing now
@@ -351,7 +353,7 @@ void DragWindowTest::interruptedPressLeavesTheBoxReady()
     ModalPanel m;
     PanelWindow& w = *m.window;
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    w.run([&] { m.panel.chooseListItem(Ctl::Tests, 5); }); // "MCP test by removing the glass": draggable
+    w.run([&] { chooseExercise(m.panel, "MCP test by removing the glass"); }); // draggable
     const QPoint release = m.at(Ctl::MCP1) + QPoint(0, 3);
     QWidget other;
     switch (interruption) {
@@ -392,7 +394,7 @@ void DragWindowTest::interruptedPressLeavesTheBoxReady()
     QVERIFY(m.panel.flags.MCP1Healthy);
     QVERIFY(m.sound.requests.isEmpty() || m.sound.requests == QStringList{"stop"});
 
-    w.run([&] { m.panel.chooseListItem(Ctl::Tests, 3); }); // "MCP test by beaking its glass": clickable
+    w.run([&] { chooseExercise(m.panel, "MCP test by beaking its glass"); }); // clickable
     QTest::mouseClick(m.handle(), Qt::LeftButton, {}, m.at(Ctl::MCP1), 1000); // a second later
     QVERIFY(!m.panel.flags.MCP1Healthy);
     QCOMPARE(m.panel.at(Ctl::MCP1).picture, QStringLiteral("BMCP1.jpg"));
@@ -438,7 +440,7 @@ void DragWindowTest::doubleClick()
         if (setup == 1)
             p.click(Ctl::EnableControl);
         if (setup == 2) {
-            p.chooseListItem(Ctl::Tests, 6);  // "Smoke detector test with reset after repair"
+            chooseExercise(p, "Smoke detector test with reset after repair");
             p.chooseListItem(Ctl::TestSD, 1); // "Test Smoke Detector 1"
             p.click(Ctl::GetSpray);
         }

@@ -2,6 +2,7 @@
 // device selectors and their Get buttons, with the panel around them.
 
 #include "doubles.h"
+#include "guide_helpers.h"
 #include "panel/guide/guide_texts.h"
 #include "panel/layout/layout.h"
 
@@ -10,6 +11,8 @@
 #include <vector>
 
 using namespace kvr;
+using kvr::test::chooseExercise;
+using kvr::test::exercisePosition;
 using kvr::test::PanelFixture;
 
 Q_DECLARE_METATYPE(kvr::Ctl)
@@ -49,17 +52,35 @@ const SelectorRow& selectorRow(Ctl list)
     qFatal("not a selector");
 }
 
-// The exercises that show each selector.
-Ctl selectorOfExercise(int exercise)
+// The exercises these tests name, by their titles.
+const QString kSelectATest = QStringLiteral("Select a test");
+const QString kBreakTheGlass = QStringLiteral("MCP test by beaking its glass");
+const QString kTestKeyExercise = QStringLiteral("MCP test by the Test Key");
+const QString kRemoveTheGlass = QStringLiteral("MCP test by removing the glass");
+const QString kSmokeAfterRepair = QStringLiteral("Smoke detector test with reset after repair");
+const QString kSmokeBeforeRepair = QStringLiteral("Smoke detector test with reset before repair");
+const QString kHeatAfterRepair = QStringLiteral("Heat detector test with reset after repair");
+const QString kHeatBeforeRepair = QStringLiteral("Heat detector test with reset before repair");
+
+// Every exercise's title, in the list's order.
+QStringList allExercises()
 {
-    switch (exercise) {
-    case 4: return Ctl::TestMCP;
-    case 6:
-    case 7: return Ctl::TestSD;
-    case 8:
-    case 9: return Ctl::TestHD;
-    default: return Ctl::None;
-    }
+    QStringList titles;
+    for (std::string_view title : guide::TestItems)
+        titles << qs(title);
+    return titles;
+}
+
+// The exercises that show each selector.
+Ctl selectorOfExercise(const QString& exercise)
+{
+    if (exercise == kTestKeyExercise)
+        return Ctl::TestMCP;
+    if (exercise == kSmokeAfterRepair || exercise == kSmokeBeforeRepair)
+        return Ctl::TestSD;
+    if (exercise == kHeatAfterRepair || exercise == kHeatBeforeRepair)
+        return Ctl::TestHD;
+    return Ctl::None;
 }
 
 const Ctl kCallPoints[] = {Ctl::MCP1, Ctl::MCP2, Ctl::MCP3};
@@ -75,9 +96,9 @@ bool contains(std::span<const Ctl> set, Ctl c)
 
 // Chooses an exercise and, if it has one, a device in its selector, then
 // presses the Get button: the tool of `item` lies out.
-void handOut(Panel& p, int exercise, int item)
+void handOut(Panel& p, const QString& exercise, int item)
 {
-    p.chooseListItem(Ctl::Tests, exercise);
+    chooseExercise(p, exercise);
     const SelectorRow& s = selectorRow(selectorOfExercise(exercise));
     p.chooseListItem(s.list, item);
     p.click(s.get);
@@ -222,11 +243,12 @@ void GuideTest::exerciseNamesAndTexts()
         Panel& p = f.panel;
         if (!powered)
             p.powerButtonClick(); // hides the list; the handler is called directly
-        p.chooseListItem(Ctl::Tests, position);
+        chooseExercise(p, name);
+        QCOMPARE(p.at(Ctl::Tests).listIndex, position);
         QCOMPARE(p.at(Ctl::Tests).text, name);
         QVERIFY(p.at(Ctl::Ins1).visible);
         const QString& shownText = p.at(Ctl::Ins1).caption;
-        if (position == 0 && powered) {
+        if (name == kSelectATest && powered) {
             QCOMPARE(shownText, qs(text::ChoicePrompt));
             continue;
         }
@@ -238,17 +260,17 @@ void GuideTest::exerciseNamesAndTexts()
 
 void GuideTest::exerciseShowsOnlyItsSelector_data()
 {
-    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("exercise");
     QTest::addColumn<bool>("getButtonsShown");
-    for (int k = 0; k < 16; ++k)
+    for (const QString& exercise : allExercises())
         for (bool getShown : {true, false})
-            QTest::newRow(qPrintable(QStringLiteral("%1, Get buttons %2").arg(k).arg(getShown ? "shown" : "hidden")))
-                << k << getShown;
+            QTest::newRow(qPrintable(QStringLiteral("%1, Get buttons %2").arg(exercise, getShown ? "shown" : "hidden")))
+                << exercise << getShown;
 }
 
 void GuideTest::exerciseShowsOnlyItsSelector()
 {
-    QFETCH(int, exercise);
+    QFETCH(QString, exercise);
     QFETCH(bool, getButtonsShown);
     PanelFixture f;
     Panel& p = f.panel;
@@ -261,7 +283,7 @@ void GuideTest::exerciseShowsOnlyItsSelector()
         for (Ctl tool : s.tools)
             p.at(tool).visible = true;
     }
-    p.chooseListItem(Ctl::Tests, exercise);
+    chooseExercise(p, exercise);
     const Ctl needed = selectorOfExercise(exercise);
     for (const SelectorRow& s : kSelectors) {
         const bool out = s.list == needed;
@@ -283,10 +305,10 @@ void GuideTest::exerciseShowsOnlyItsSelector()
 
 void GuideTest::getButtonHandsOutTheChosenTool_data()
 {
-    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("exercise");
     QTest::addColumn<Ctl>("list");
     QTest::addColumn<int>("item");
-    for (int exercise : {7, 8, 4}) {
+    for (const QString& exercise : {kSmokeBeforeRepair, kHeatAfterRepair, kTestKeyExercise}) {
         const SelectorRow& s = selectorRow(selectorOfExercise(exercise));
         for (int item = 0; item < s.items.size(); ++item)
             QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(controlName(s.list).data()).arg(item)))
@@ -296,7 +318,7 @@ void GuideTest::getButtonHandsOutTheChosenTool_data()
 
 void GuideTest::getButtonHandsOutTheChosenTool()
 {
-    QFETCH(int, exercise);
+    QFETCH(QString, exercise);
     QFETCH(Ctl, list);
     QFETCH(int, item);
     const SelectorRow& s = selectorRow(list);
@@ -304,7 +326,7 @@ void GuideTest::getButtonHandsOutTheChosenTool()
     Panel& p = f.panel;
 
     // The first time, the selector shows with its prompt item and no Get button.
-    p.chooseListItem(Ctl::Tests, exercise);
+    chooseExercise(p, exercise);
     QVERIFY(p.at(list).visible);
     QCOMPARE(p.at(list).text, s.prompt());
     QVERIFY(!p.at(s.get).visible);
@@ -340,7 +362,7 @@ void GuideTest::toolsShownBeforeStayShown()
 {
     PanelFixture f;
     Panel& p = f.panel;
-    handOut(p, 6, 1);
+    handOut(p, kSmokeAfterRepair, 1);
     p.chooseListItem(Ctl::TestSD, 3);
     p.click(Ctl::GetSpray);
     QCOMPARE(shown(p, kTools), (QStringList{"Spray1", "Spray3"}));
@@ -352,17 +374,18 @@ void GuideTest::toolsShownBeforeStayShown()
 
 void GuideTest::switchingExercises_data()
 {
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("to");
-    for (int from : {6, 7, 8, 9, 4})
-        for (int to = 0; to < 16; ++to)
-            QTest::newRow(qPrintable(QStringLiteral("%1 to %2").arg(from).arg(to))) << from << to;
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    for (const QString& from :
+         {kSmokeAfterRepair, kSmokeBeforeRepair, kHeatAfterRepair, kHeatBeforeRepair, kTestKeyExercise})
+        for (const QString& to : allExercises())
+            QTest::newRow(qPrintable(QStringLiteral("%1 to %2").arg(from, to))) << from << to;
 }
 
 void GuideTest::switchingExercises()
 {
-    QFETCH(int, from);
-    QFETCH(int, to);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
     const SelectorRow& s = selectorRow(selectorOfExercise(from));
     const QString list = QString::fromLatin1(controlName(s.list).data());
     const QString get = QString::fromLatin1(controlName(s.get).data());
@@ -371,7 +394,7 @@ void GuideTest::switchingExercises()
     handOut(p, from, 1);
     p.chooseListItem(s.list, 2); // the Get button shows again, for device 2
 
-    p.chooseListItem(Ctl::Tests, to);
+    chooseExercise(p, to);
     // Whatever the exercise, the selector keeps its item and the Get button
     // its caption.
     QCOMPARE(p.at(s.list).listIndex, 2);
@@ -391,7 +414,7 @@ void GuideTest::switchingExercises()
 
     // Back to the exercise: the selector with its item, but no Get button
     // until the selector's next click.
-    p.chooseListItem(Ctl::Tests, from);
+    chooseExercise(p, from);
     QCOMPARE(shown(p, kTools) + shown(p, kGuideControls), (QStringList{"Ins1", "Tests", list}));
     QCOMPARE(p.at(s.list).listIndex, 2);
     p.chooseListItem(s.list, 2);
@@ -400,25 +423,25 @@ void GuideTest::switchingExercises()
 
 void GuideTest::insertedTestKeysStay_data()
 {
-    QTest::addColumn<int>("exercise");
-    for (int k = 0; k < 16; ++k)
-        if (k != 4)
-            QTest::newRow(qPrintable(QString::number(k))) << k;
+    QTest::addColumn<QString>("exercise");
+    for (const QString& exercise : allExercises())
+        if (exercise != kTestKeyExercise)
+            QTest::newRow(qPrintable(exercise)) << exercise;
 }
 
 void GuideTest::insertedTestKeysStay()
 {
-    QFETCH(int, exercise);
+    QFETCH(QString, exercise);
     PanelFixture f;
     Panel& p = f.panel;
-    handOut(p, 4, 1);
+    handOut(p, kTestKeyExercise, 1);
     p.dragDrop(Ctl::MCP1, Ctl::TestKey1); // inserted: TestKey11 shows in MCP1
     QVERIFY(p.at(Ctl::TestKey11).visible);
     p.chooseListItem(Ctl::TestMCP, 3);
     p.click(Ctl::GetTestKey); // a loose key under MCP3
     QCOMPARE(shown(p, kTools), QStringList{"TestKey3"});
 
-    p.chooseListItem(Ctl::Tests, exercise);
+    chooseExercise(p, exercise);
     QCOMPARE(shown(p, kTools), QStringList());
     QVERIFY(p.at(Ctl::TestKey11).visible);
     QVERIFY(!p.flags.MCP1Healthy);
@@ -427,7 +450,7 @@ void GuideTest::insertedTestKeysStay()
 void GuideTest::glassExercisesSetDragModes_data()
 {
     QTest::addColumn<QString>("start");
-    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("exercise");
     QTest::addColumn<QStringList>("modes");
     const QStringList clickable{"clickable", "clickable", "clickable"};
     const QStringList draggable{"draggable", "draggable", "draggable"};
@@ -435,26 +458,27 @@ void GuideTest::glassExercisesSetDragModes_data()
     const std::pair<const char*, QStringList> starts[] = {
         {"fresh", clickable}, {"removing the glass chosen", draggable}, {"MCP2 broken", mcp2Broken}};
     for (const auto& [start, modes] : starts)
-        for (int k = 0; k < 16; ++k)
-            QTest::newRow(qPrintable(QStringLiteral("%1, then %2").arg(start).arg(k)))
-                << QString::fromLatin1(start) << k << (k == 3 ? clickable : k == 5 ? draggable : modes);
+        for (const QString& exercise : allExercises())
+            QTest::newRow(qPrintable(QStringLiteral("%1, then %2").arg(start, exercise)))
+                << QString::fromLatin1(start) << exercise
+                << (exercise == kBreakTheGlass ? clickable : exercise == kRemoveTheGlass ? draggable : modes);
 }
 
 void GuideTest::glassExercisesSetDragModes()
 {
     QFETCH(QString, start);
-    QFETCH(int, exercise);
+    QFETCH(QString, exercise);
     QFETCH(QStringList, modes);
     PanelFixture f;
     Panel& p = f.panel;
     if (start == "removing the glass chosen")
-        p.chooseListItem(Ctl::Tests, 5);
+        chooseExercise(p, kRemoveTheGlass);
     if (start == "MCP2 broken")
         p.click(Ctl::MCP2); // the break makes its call point draggable
-    p.chooseListItem(Ctl::Tests, exercise);
+    chooseExercise(p, exercise);
     QCOMPARE(dragModes(p), modes);
     // The removal exercise's call points answer with drags only.
-    if (exercise == 5)
+    if (exercise == kRemoveTheGlass)
         QCOMPARE(shown(p, kGuideControls), (QStringList{"Ins1", "Tests"}));
 }
 
@@ -484,7 +508,7 @@ void GuideTest::typedTextDecidesTheTool()
     const SelectorRow& s = selectorRow(list);
     PanelFixture f;
     Panel& p = f.panel;
-    p.chooseListItem(Ctl::Tests, list == Ctl::TestMCP ? 4 : 8);
+    chooseExercise(p, list == Ctl::TestMCP ? kTestKeyExercise : kHeatAfterRepair);
     p.chooseListItem(list, chosen);
     p.typeListText(list, typed);
     p.click(s.get);
@@ -511,9 +535,9 @@ void GuideTest::typedTextRaisesNoClick()
     QFETCH(QString, typed);
     PanelFixture f;
     Panel& p = f.panel;
-    p.chooseListItem(Ctl::Tests, 9);
+    chooseExercise(p, kHeatBeforeRepair);
     p.chooseListItem(Ctl::TestHD, 1);
-    p.chooseListItem(Ctl::Tests, 4);
+    chooseExercise(p, kTestKeyExercise);
     p.chooseListItem(Ctl::TestMCP, 1);
     PanelSnapshot before(p);
     p.typeListText(list, typed);
@@ -532,31 +556,35 @@ void GuideTest::choosingOnlyAnOutOfRangePositionRaisesNothing()
 {
     PanelFixture f;
     Panel& p = f.panel;
-    p.chooseListItem(Ctl::Tests, 6);
+    chooseExercise(p, kSmokeAfterRepair);
     for (int position : {-1, 4}) {
         p.chooseListItem(Ctl::TestSD, position);
         QVERIFY(!p.at(Ctl::GetSpray).visible);
         QCOMPARE(p.at(Ctl::TestSD).listIndex, 0);
     }
-    p.chooseListItem(Ctl::Tests, 16);
-    QCOMPARE(p.at(Ctl::Tests).listIndex, 6);
+    for (int position : {-1, int(p.at(Ctl::Tests).items.size())}) {
+        p.chooseListItem(Ctl::Tests, position);
+        QCOMPARE(p.at(Ctl::Tests).listIndex, exercisePosition(p, kSmokeAfterRepair));
+        QCOMPARE(p.at(Ctl::Tests).text, kSmokeAfterRepair);
+    }
     QVERIFY(p.at(Ctl::TestSD).visible);
 }
 
 void GuideTest::exerciseChangesNoPanelCondition_data()
 {
     QTest::addColumn<QString>("state");
-    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("exercise");
     const char* states[] = {"fresh", "alarm", "fault", "evacuation", "lamp test lit", "tools out", "powered off"};
     for (const char* state : states)
-        for (int k = 0; k < 16; ++k)
-            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(state).arg(k))) << QString::fromLatin1(state) << k;
+        for (const QString& exercise : allExercises())
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(state, exercise))) << QString::fromLatin1(state)
+                                                                                     << exercise;
 }
 
 void GuideTest::exerciseChangesNoPanelCondition()
 {
     QFETCH(QString, state);
-    QFETCH(int, exercise);
+    QFETCH(QString, exercise);
     PanelFixture f;
     Panel& p = f.panel;
     if (state == "alarm") {
@@ -571,8 +599,8 @@ void GuideTest::exerciseChangesNoPanelCondition()
         p.enableControlClick();
         p.lampTestClick();
     } else if (state == "tools out") {
-        handOut(p, 9, 2);
-        handOut(p, 6, 3);
+        handOut(p, kHeatBeforeRepair, 2);
+        handOut(p, kSmokeAfterRepair, 3);
     } else if (state == "powered off") {
         p.click(Ctl::MCP3);
         p.powerButtonClick();
@@ -581,7 +609,7 @@ void GuideTest::exerciseChangesNoPanelCondition()
     const qsizetype sounds = f.sound.requests.size(), bleeps = f.bleep.requests.size(),
                     reminders = f.reminders.shown.size(), loads = f.pictures.loads.size();
 
-    p.chooseListItem(Ctl::Tests, exercise);
+    chooseExercise(p, exercise);
 
     const PanelSnapshot after(p);
     QVERIFY(before.flags == after.flags);
@@ -611,30 +639,31 @@ void GuideTest::exerciseChangesNoPanelCondition()
 
 void GuideTest::powerOffAndOn_data()
 {
-    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("exercise");
     QTest::addColumn<int>("item");
     QTest::addColumn<QStringList>("toolsWhileOff");
-    QTest::newRow("smoke") << 7 << 2 << QStringList{};
-    QTest::newRow("heat") << 8 << 1 << QStringList{};
-    QTest::newRow("test key") << 4 << 3 << QStringList{"TestKey3"};
+    QTest::newRow("smoke") << kSmokeBeforeRepair << 2 << QStringList{};
+    QTest::newRow("heat") << kHeatAfterRepair << 1 << QStringList{};
+    QTest::newRow("test key") << kTestKeyExercise << 3 << QStringList{"TestKey3"};
 }
 
 void GuideTest::powerOffAndOn()
 {
-    QFETCH(int, exercise);
+    QFETCH(QString, exercise);
     QFETCH(int, item);
     QFETCH(QStringList, toolsWhileOff);
     const SelectorRow& s = selectorRow(selectorOfExercise(exercise));
     PanelFixture f;
     Panel& p = f.panel;
     handOut(p, exercise, item);
+    const int position = exercisePosition(p, exercise);
     p.chooseListItem(s.list, 1); // Get button shown, for device 1
 
     p.powerButtonClick();
     QCOMPARE(shown(p, kGuideControls), QStringList{"Ins1"});
     QCOMPARE(p.at(Ctl::Ins1).caption, qs(text::PoweredOffInstruction));
     QCOMPARE(shown(p, kTools), toolsWhileOff); // loose test keys stay as they were
-    QCOMPARE(p.at(Ctl::Tests).listIndex, exercise);
+    QCOMPARE(p.at(Ctl::Tests).listIndex, position);
     QCOMPARE(p.at(s.list).listIndex, 1);
     QCOMPARE(p.at(s.get).caption, s.captions[0]);
 
@@ -642,16 +671,16 @@ void GuideTest::powerOffAndOn()
     QCOMPARE(shown(p, kGuideControls), (QStringList{"Ins1", "Tests"}));
     QCOMPARE(p.at(Ctl::Ins1).caption, qs(text::ChoicePrompt));
     QCOMPARE(shown(p, kTools), toolsWhileOff);
-    QCOMPARE(p.at(Ctl::Tests).listIndex, exercise);
-    QCOMPARE(p.at(Ctl::Tests).text, qs(guide::TestItems[exercise]));
+    QCOMPARE(p.at(Ctl::Tests).listIndex, position);
+    QCOMPARE(p.at(Ctl::Tests).text, exercise);
     QCOMPARE(p.at(s.list).listIndex, 1);
     QCOMPARE(p.at(s.get).caption, s.captions[0]);
 
     // The next click of the exercise list brings the selector back.
-    p.chooseListItem(Ctl::Tests, exercise);
+    chooseExercise(p, exercise);
     QCOMPARE(shown(p, kGuideControls),
              (QStringList{"Ins1", "Tests", QString::fromLatin1(controlName(s.list).data())}));
-    QCOMPARE(p.at(Ctl::Ins1).caption, qs(guide::InstructionTexts[exercise]));
+    QCOMPARE(p.at(Ctl::Ins1).caption, qs(guide::InstructionTexts[position]));
 }
 
 QTEST_GUILESS_MAIN(GuideTest)

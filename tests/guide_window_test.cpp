@@ -3,6 +3,7 @@
 // lists show the panel's state without raising one.
 
 #include "doubles.h"
+#include "guide_helpers.h"
 #include "panel/window/panel_window.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,8 @@
 #include <vector>
 
 using namespace kvr;
+using kvr::test::chooseExercise;
+using kvr::test::exercisePosition;
 using kvr::test::PanelFixture;
 
 namespace {
@@ -54,10 +57,19 @@ void chooseWithMouse(QComboBox* box, int item)
     QTRY_VERIFY(view->isVisible());
     // The drop-down ignores a release that follows its opening too closely.
     QTest::qWait(QApplication::doubleClickInterval() + 50);
-    const QPoint at = view->visualRect(view->model()->index(item, 0)).center();
+    // An item below the drop-down's end is scrolled into sight first.
+    const QModelIndex index = view->model()->index(item, 0);
+    view->scrollTo(index);
+    const QPoint at = view->visualRect(index).center();
     QTest::mouseMove(view->viewport(), at);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     QTRY_VERIFY(!view->isVisible());
+}
+
+// Picks the exercise titled `title` from the exercise list with the mouse.
+void chooseExerciseWithMouse(WindowFixture& t, const QString& title)
+{
+    chooseWithMouse(t.list(Ctl::Tests), exercisePosition(t.f.panel, title));
 }
 
 } // namespace
@@ -101,8 +113,10 @@ void GuideWindowTest::choosingWithTheMouseRaisesTheClick()
 {
     WindowFixture t;
     Panel& p = t.f.panel;
-    chooseWithMouse(t.list(Ctl::Tests), 6); // "Smoke detector test with reset after repair"
-    QCOMPARE(p.at(Ctl::Tests).listIndex, 6);
+    const QString smoke = QStringLiteral("Smoke detector test with reset after repair");
+    chooseExerciseWithMouse(t, smoke);
+    QCOMPARE(p.at(Ctl::Tests).listIndex, exercisePosition(p, smoke));
+    QCOMPARE(p.at(Ctl::Tests).text, smoke);
     QVERIFY(t.list(Ctl::TestSD)->isVisible());
     QVERIFY(!t.button(Ctl::GetSpray)->isVisible());
 
@@ -122,12 +136,13 @@ void GuideWindowTest::choosingWithTheMouseRaisesTheClick()
 
     // So does the exercise already shown: "MCP test by beaking its glass"
     // chosen again makes a call point clickable that its break made draggable.
-    chooseWithMouse(t.list(Ctl::Tests), 3);
+    const QString breakTheGlass = QStringLiteral("MCP test by beaking its glass");
+    chooseExerciseWithMouse(t, breakTheGlass);
     QVERIFY(!t.w.widgetOf(Ctl::Spray2)->isVisible());
     QTest::mouseClick(t.w.widgetOf(Ctl::MCP2), Qt::LeftButton);
     QVERIFY(!p.flags.MCP2Healthy);
     QCOMPARE(p.at(Ctl::MCP2).drag, DragMode::Draggable);
-    chooseWithMouse(t.list(Ctl::Tests), 3);
+    chooseExerciseWithMouse(t, breakTheGlass);
     QCOMPARE(p.at(Ctl::MCP2).drag, DragMode::Clickable);
     QCOMPARE(t.activations(), 5);
 }
@@ -138,8 +153,9 @@ void GuideWindowTest::typingRaisesNoClick()
     Panel& p = t.f.panel;
     t.w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&t.w));
+    const QString testKey = QStringLiteral("MCP test by the Test Key");
     t.w.run([&] {
-        p.chooseListItem(Ctl::Tests, 4);
+        chooseExercise(p, testKey);
         p.chooseListItem(Ctl::TestMCP, 1);
     });
     QComboBox* box = t.list(Ctl::TestMCP);
@@ -181,7 +197,7 @@ void GuideWindowTest::typingRaisesNoClick()
     QTest::keyClicks(exercises, "MCP test by removing the glass");
     QTest::keyClick(exercises, Qt::Key_Return);
     QCOMPARE(t.activations(), 0);
-    QCOMPARE(p.at(Ctl::Tests).listIndex, 4);
+    QCOMPARE(p.at(Ctl::Tests).listIndex, exercisePosition(p, testKey));
     QCOMPARE(p.at(Ctl::MCP1).drag, DragMode::Clickable);
     QVERIFY(box->isVisible());
 }
@@ -190,15 +206,17 @@ void GuideWindowTest::listsFollowTheStateWithoutAClick()
 {
     WindowFixture t;
     Panel& p = t.f.panel;
+    const QString smoke = QStringLiteral("Smoke detector test with reset before repair");
     t.w.run([&] {
-        p.chooseListItem(Ctl::Tests, 9);
+        chooseExercise(p, QStringLiteral("Heat detector test with reset before repair"));
         p.chooseListItem(Ctl::TestHD, 2);
         p.click(Ctl::GetHDTester);
-        p.chooseListItem(Ctl::Tests, 7);
+        chooseExercise(p, smoke);
         p.chooseListItem(Ctl::TestSD, 3);
     });
-    QCOMPARE(t.list(Ctl::Tests)->currentIndex(), 7);
-    QCOMPARE(t.list(Ctl::Tests)->currentText(), QStringLiteral("Smoke detector test with reset before repair"));
+    const int smokePosition = exercisePosition(p, smoke);
+    QCOMPARE(t.list(Ctl::Tests)->currentIndex(), smokePosition);
+    QCOMPARE(t.list(Ctl::Tests)->currentText(), smoke);
     QCOMPARE(t.list(Ctl::TestSD)->currentText(), QStringLiteral("Test Smoke Detector 3"));
     QCOMPARE(t.list(Ctl::TestHD)->currentIndex(), 2);
     QVERIFY(!t.list(Ctl::TestHD)->isVisible());
@@ -211,7 +229,7 @@ void GuideWindowTest::listsFollowTheStateWithoutAClick()
         QVERIFY(!t.list(c)->isVisible());
     QTest::mouseClick(power, Qt::LeftButton);
     QVERIFY(t.list(Ctl::Tests)->isVisible());
-    QCOMPARE(t.list(Ctl::Tests)->currentIndex(), 7);
+    QCOMPARE(t.list(Ctl::Tests)->currentIndex(), smokePosition);
     QCOMPARE(t.list(Ctl::TestSD)->currentIndex(), 3);
     QVERIFY(!t.list(Ctl::TestSD)->isVisible());
     QVERIFY(!t.button(Ctl::GetSpray)->isVisible());
@@ -246,10 +264,10 @@ void GuideWindowTest::longTextShownFromItsStart()
     QVERIFY(edit->fontMetrics().horizontalAdvance(longest) > edit->width()); // it cannot show whole
     switch (how) {
     case 0:
-        chooseWithMouse(box, 15);
+        chooseExerciseWithMouse(t, longest);
         break;
     case 1:
-        t.w.run([&] { t.f.panel.chooseListItem(Ctl::Tests, 15); });
+        t.w.run([&] { chooseExercise(t.f.panel, longest); });
         break;
     case 2:
         QTest::mouseClick(edit, Qt::LeftButton);

@@ -2,6 +2,7 @@
 // size, in its container, stacked as laid out, painted from the panel's state.
 
 #include "doubles.h"
+#include "guide_helpers.h"
 #include "panel/layout/layout.h"
 #include "panel/window/painting.h"
 #include "panel/window/panel_window.h"
@@ -17,6 +18,7 @@
 
 using namespace kvr;
 using kvr::test::PanelFixture;
+using kvr::test::chooseExercise;
 
 Q_DECLARE_METATYPE(kvr::Ctl)
 
@@ -249,8 +251,8 @@ void PanelWindowTest::partialRepaintsShowWhatAFullPaintShows()
     const std::pair<const char*, std::function<void()>> steps[] = {
         {"power off", [&] { p.click(Ctl::PowerButton); }},
         {"power on", [&] { p.click(Ctl::PowerButton); }},
-        {"an exercise chosen", [&] { p.chooseListItem(Ctl::Tests, 2); }},
-        {"another exercise", [&] { p.chooseListItem(Ctl::Tests, 5); }},
+        {"an exercise chosen", [&] { chooseExercise(p, "Evacuation test"); }},
+        {"another exercise", [&] { chooseExercise(p, "MCP test by removing the glass"); }},
         {"enable key on", [&] { p.click(Ctl::EnableControl); }},
         {"call point broken", [&] { p.click(Ctl::MCP1); }},
         {"a flash", [&] { p.tick(TimerId::Timer1); }},

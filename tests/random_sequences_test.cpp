@@ -8,6 +8,7 @@
 // As on the screen, a drag ends when a message box opens.
 
 #include "doubles.h"
+#include "guide_helpers.h"
 #include "panel/guide/guide_texts.h"
 #include "panel/layout/layout.h"
 
@@ -98,8 +99,11 @@ public:
         if (kind < 75) {
             // What the guide's exercises lead to: a device chosen in the
             // selector of an exercise, and its tool fetched.
-            static const int exercises[] = {4, 6, 7, 8, 9};
-            p.chooseListItem(Ctl::Tests, exercises[pick(5)]);
+            static const char* const exercises[] = {
+                "MCP test by the Test Key", "Smoke detector test with reset after repair",
+                "Smoke detector test with reset before repair", "Heat detector test with reset after repair",
+                "Heat detector test with reset before repair"};
+            test::chooseExercise(p, exercises[pick(5)]);
             for (Ctl list : {Ctl::TestSD, Ctl::TestHD, Ctl::TestMCP}) {
                 if (!shown(p, list))
                     continue;

@@ -7,6 +7,7 @@
 
 #include "device_events.h"
 #include "doubles.h"
+#include "guide_helpers.h"
 #include "panel/layout/layout.h"
 
 #include <QTest>
@@ -25,8 +26,8 @@ Q_DECLARE_METATYPE(kvr::Ctl)
 
 namespace {
 
-// The exercise list by position: its name and a phrase of its lesson that no
-// other lesson has, to tell which lesson the instructions show.
+// Every exercise by its title, with a phrase of its lesson that no other
+// lesson has, to tell which lesson the instructions show.
 struct Lesson {
     const char* name;
     const char* phrase;
@@ -50,6 +51,17 @@ const Lesson kLessons[] = {
     {"Multi alarms and faults tests with reset once at the time", "remaing alarms and  faults"},
     {"Lamp test when the system is in fire or fault conditions", "push the 'Lamp Test' button ON/OFF"},
 };
+
+const Lesson& lessonOf(const QString& exercise)
+{
+    for (const Lesson& lesson : kLessons)
+        if (exercise == QLatin1String(lesson.name))
+            return lesson;
+    qFatal("no lesson for \"%s\"", qPrintable(exercise));
+}
+
+// What the instructions show while powered with "Select a test" chosen.
+QString choicePrompt() { return QString::fromLatin1(lessonOf(QStringLiteral("Select a test")).phrase); }
 
 const char* const kPoweredOffPhrase = "Push 'Power ON' button";
 
@@ -195,7 +207,7 @@ QString joined(QStringList items, const char* none)
 // `reminders` are what that step alone brought; the rest is what shows.
 struct Sees {
     QStringList guide{QStringLiteral("Tests [Select a test]")}; // lists as "Name [text]", Get buttons as "Name [caption]"
-    QString instructions = QString::fromLatin1(kLessons[0].phrase);
+    QString instructions = choicePrompt();
     QString tray = QStringLiteral("shown");
     QStringList tools;
     std::map<Ctl, Rgb> leds;
@@ -221,10 +233,10 @@ struct Sees {
     // --- the lessons' words ------------------------------------------------
     // The exercise chosen: its name in the list, its lesson in the
     // instructions, and the selector it shows with the item it holds.
-    void chosen(int exercise, const QStringList& selectors = {})
+    void chosen(const QString& exercise, const QStringList& selectors = {})
     {
-        guide = QStringList{QStringLiteral("Tests [%1]").arg(QLatin1String(kLessons[exercise].name))} + selectors;
-        instructions = QString::fromLatin1(kLessons[exercise].phrase);
+        guide = QStringList{QStringLiteral("Tests [%1]").arg(exercise)} + selectors;
+        instructions = QString::fromLatin1(lessonOf(exercise).phrase);
     }
     // The channel's requests of this step; the last one decides what plays.
     void hear(const QStringList& requests)
@@ -363,10 +375,10 @@ using Change = std::function<void(Sees&)>;
 // something else ends the walk and is reported with every line that differs.
 class Walk {
 public:
-    Walk& exercise(int k)
+    Walk& exercise(const QString& title)
     {
-        return act(QStringLiteral("choose the exercise \"%1\"").arg(QLatin1String(kLessons[k].name)),
-                   [this, k] { f_.panel.chooseListItem(Ctl::Tests, k); });
+        return act(QStringLiteral("choose the exercise \"%1\"").arg(title),
+                   [this, title] { test::chooseExercise(f_.panel, title); });
     }
     Walk& choose(Ctl list, int item)
     {
@@ -534,7 +546,7 @@ const DetectorRow& detector(Ctl c)
 QString listed(Ctl c, const char* text) { return QStringLiteral("%1 [%2]").arg(nameOf(c), QLatin1String(text)); }
 
 // "Choose any ... detector to test from the lower drop down list below"
-void exerciseWithSelector(Walk& w, int exercise, Ctl selector)
+void exerciseWithSelector(Walk& w, const QString& exercise, Ctl selector)
 {
     const char* prompt = selector == Ctl::TestSD ? " Select a Smoke Detector to be tested "
                                                  : " Select a Heat Detector to be tested ";
@@ -543,7 +555,7 @@ void exerciseWithSelector(Walk& w, int exercise, Ctl selector)
 
 // "another button will appear below it, left click on it, a spray will
 // appear close to the target smoke detector"
-void fetchTool(Walk& w, int exercise, const DetectorRow& d)
+void fetchTool(Walk& w, const QString& exercise, const DetectorRow& d)
 {
     w.choose(d.selector, d.item).sees([&d, exercise](Sees& s) {
         s.chosen(exercise, {listed(d.selector, d.itemText), listed(d.getButton, d.caption)});
@@ -578,7 +590,7 @@ void keyOnAndSilence(Walk& w)
 // to test ..., left click on the spray ..., alarm will go off and the beacons
 // will flash ... To stop alarm, first make sure enable control key is in ON
 // position, then left click on the 'Silence' button"
-void alarmOfChosenDetectorSilenced(Walk& w, int exercise, const DetectorRow& d)
+void alarmOfChosenDetectorSilenced(Walk& w, const QString& exercise, const DetectorRow& d)
 {
     exerciseWithSelector(w, exercise, d.selector);
     fetchTool(w, exercise, d);
@@ -688,8 +700,9 @@ void WalkthroughTest::aStepThatShowsSomethingElseIsReported()
 
 void WalkthroughTest::lampTest()
 {
+    const QString exercise = QStringLiteral("Lamp Test");
     Walk w;
-    w.exercise(1).sees([](Sees& s) { s.chosen(1); });
+    w.exercise(exercise).sees([&](Sees& s) { s.chosen(exercise); });
     // "if you forget to enable the controls, a message will come up"
     w.click(Ctl::LampTest).sees(keyReminder);
     w.click(Ctl::EnableControl).sees(keyTurnsOn);
@@ -707,8 +720,9 @@ void WalkthroughTest::lampTest()
 
 void WalkthroughTest::evacuationTest()
 {
+    const QString exercise = QStringLiteral("Evacuation test");
     Walk w;
-    w.exercise(2).sees([](Sees& s) { s.chosen(2); });
+    w.exercise(exercise).sees([&](Sees& s) { s.chosen(exercise); });
     // The lesson's 'Evacuation' button is the one captioned "Evacuate"; it
     // needs the key already, which the lesson names only at its end.
     w.click(Ctl::Evacuate).sees(keyReminder);
@@ -728,8 +742,9 @@ void WalkthroughTest::evacuationTest()
 
 void WalkthroughTest::mcpTestByBreakingItsGlass()
 {
+    const QString exercise = QStringLiteral("MCP test by beaking its glass");
     Walk w;
-    w.exercise(3).sees([](Sees& s) { s.chosen(3); });
+    w.exercise(exercise).sees([&](Sees& s) { s.chosen(exercise); });
     breakGlass(w, Ctl::MCP3, Ctl::LEDfire2);
     w.tenthOfASecond().sees(flashLit);
     keyOnAndSilence(w);
@@ -737,19 +752,21 @@ void WalkthroughTest::mcpTestByBreakingItsGlass()
     w.click(Ctl::Reset).sees(healthy);
     // The repaired call point stays draggable until this exercise is chosen
     // again.
-    w.exercise(3).sees([](Sees& s) { s.devices[Ctl::MCP3] = QStringLiteral("intact"); });
+    w.exercise(exercise).sees([](Sees& s) { s.devices[Ctl::MCP3] = QStringLiteral("intact"); });
     QVERIFY2(w.passed(), w.report());
 }
 
 void WalkthroughTest::mcpTestByTheTestKey()
 {
+    const QString exercise = QStringLiteral("MCP test by the Test Key");
     Walk w;
-    w.exercise(4).sees([](Sees& s) { s.chosen(4, {QStringLiteral("TestMCP [ Select MCP to be tested ]")}); });
-    w.choose(Ctl::TestMCP, 1).sees([](Sees& s) {
-        s.chosen(4, {QStringLiteral("TestMCP [Test MCP 1]"), QStringLiteral("GetTestKey [Get TestKey underneath of MCP 1]")});
+    w.exercise(exercise).sees(
+        [&](Sees& s) { s.chosen(exercise, {QStringLiteral("TestMCP [ Select MCP to be tested ]")}); });
+    w.choose(Ctl::TestMCP, 1).sees([&](Sees& s) {
+        s.chosen(exercise, {QStringLiteral("TestMCP [Test MCP 1]"), QStringLiteral("GetTestKey [Get TestKey underneath of MCP 1]")});
     });
-    w.click(Ctl::GetTestKey).sees([](Sees& s) {
-        s.chosen(4, {QStringLiteral("TestMCP [Test MCP 1]")});
+    w.click(Ctl::GetTestKey).sees([&](Sees& s) {
+        s.chosen(exercise, {QStringLiteral("TestMCP [Test MCP 1]")});
         s.tools = {QStringLiteral("TestKey1")};
     });
     w.drag(Ctl::TestKey1, {}, Ctl::MCP1).sees([](Sees& s) {
@@ -771,12 +788,13 @@ void WalkthroughTest::mcpTestByTheTestKey()
 
 void WalkthroughTest::mcpTestByRemovingTheGlass()
 {
+    const QString exercise = QStringLiteral("MCP test by removing the glass");
     Walk w;
     // "Choose any MCP to test from the lower drop down list below, another
     // button will appear below it": no list and no button appear; every call
     // point becomes draggable instead.
-    w.exercise(5).sees([](Sees& s) {
-        s.chosen(5);
+    w.exercise(exercise).sees([&](Sees& s) {
+        s.chosen(exercise);
         for (Ctl mcp : {Ctl::MCP1, Ctl::MCP2, Ctl::MCP3})
             s.devices[mcp] = QStringLiteral("intact, draggable");
     });
@@ -799,22 +817,27 @@ void WalkthroughTest::mcpTestByRemovingTheGlass()
 // The smoke and heat lessons tell the same story with another tool: a row for each.
 static void detectorRows()
 {
-    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("exercise");
     QTest::addColumn<Ctl>("device");
     QTest::addColumn<QList<Ctl>>("crossed"); // what the spare head passes on its way
+}
+
+static void detectorRow(const QString& exercise, Ctl device, const QList<Ctl>& crossed)
+{
+    QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(exercise, nameOf(device)))) << exercise << device << crossed;
 }
 
 void WalkthroughTest::detectorResetAfterRepair_data()
 {
     detectorRows();
-    QTest::newRow("Smoke detector test with reset after repair, SD1") << 6 << Ctl::SD1 << QList<Ctl>{Ctl::SD2};
+    detectorRow(QStringLiteral("Smoke detector test with reset after repair"), Ctl::SD1, {Ctl::SD2});
     // "left click on the spray to drop heat": the tool is the heat tester.
-    QTest::newRow("Heat detector test with reset after repair, HD2") << 8 << Ctl::HD2 << QList<Ctl>{Ctl::Bell1};
+    detectorRow(QStringLiteral("Heat detector test with reset after repair"), Ctl::HD2, {Ctl::Bell1});
 }
 
 void WalkthroughTest::detectorResetAfterRepair()
 {
-    QFETCH(int, exercise);
+    QFETCH(QString, exercise);
     QFETCH(Ctl, device);
     QFETCH(QList<Ctl>, crossed);
     const DetectorRow& d = detector(device);
@@ -840,7 +863,7 @@ void WalkthroughTest::detectorResetAfterRepair()
     });
     w.click(Ctl::PowerButton).sees([exercise](Sees& s) {
         s.chosen(exercise);
-        s.instructions = QString::fromLatin1(kLessons[0].phrase); // the choice prompt, and no selector
+        s.instructions = choicePrompt(); // and no selector
         s.leds[Ctl::LEDpower] = colour::Green;
         s.tray = QStringLiteral("shown");
     });
@@ -850,15 +873,14 @@ void WalkthroughTest::detectorResetAfterRepair()
 void WalkthroughTest::detectorResetBeforeRepair_data()
 {
     detectorRows();
-    QTest::newRow("Smoke detector test with reset before repair, SD2") << 7 << Ctl::SD2 << QList<Ctl>{};
+    detectorRow(QStringLiteral("Smoke detector test with reset before repair"), Ctl::SD2, {});
     // "left click on the spray to drop heat": the tool is the heat tester.
-    QTest::newRow("Heat detector test with reset before repair, HD1") << 9 << Ctl::HD1
-                                                                      << QList<Ctl>{Ctl::Bell1, Ctl::HD2};
+    detectorRow(QStringLiteral("Heat detector test with reset before repair"), Ctl::HD1, {Ctl::Bell1, Ctl::HD2});
 }
 
 void WalkthroughTest::detectorResetBeforeRepair()
 {
-    QFETCH(int, exercise);
+    QFETCH(QString, exercise);
     QFETCH(Ctl, device);
     QFETCH(QList<Ctl>, crossed);
     const DetectorRow& d = detector(device);
@@ -880,9 +902,10 @@ void WalkthroughTest::detectorResetBeforeRepair()
 
 void WalkthroughTest::headRemovalMonitoring()
 {
+    const QString exercise = QStringLiteral("Head removal monitoring test");
     Walk w;
     const DetectorRow& hd1 = detector(Ctl::HD1);
-    w.exercise(10).sees([](Sees& s) { s.chosen(10); });
+    w.exercise(exercise).sees([&](Sees& s) { s.chosen(exercise); });
     pullHead(w, hd1);
     w.click(Ctl::EnableControl).sees(keyTurnsOn);
     w.click(Ctl::Mute).sees(soundStops);
@@ -898,8 +921,9 @@ void WalkthroughTest::headRemovalMonitoring()
 
 void WalkthroughTest::eolRemoval()
 {
+    const QString exercise = QStringLiteral("EOL removal test");
     Walk w;
-    w.exercise(11).sees([](Sees& s) { s.chosen(11); });
+    w.exercise(exercise).sees([&](Sees& s) { s.chosen(exercise); });
     // The sounder circuit's unit: "the concerned zone's yellow LED" is the
     // sounder fault LED.
     pullUnit(w, Ctl::EOL3, Ctl::LEDSounder);
@@ -913,10 +937,11 @@ void WalkthroughTest::eolRemoval()
 
 void WalkthroughTest::multiFaults()
 {
+    const QString exercise = QStringLiteral("Multi faults test, with reset once at the time");
     Walk w;
     const DetectorRow& sd1 = detector(Ctl::SD1);
     const DetectorRow& sd3 = detector(Ctl::SD3);
-    w.exercise(12).sees([](Sees& s) { s.chosen(12); });
+    w.exercise(exercise).sees([&](Sees& s) { s.chosen(exercise); });
     pullHead(w, sd1);
     pullUnit(w, Ctl::EOL2, Ctl::LEDfault2);
     pullHead(w, sd3);
@@ -941,15 +966,17 @@ void WalkthroughTest::multiFaults()
 
 void WalkthroughTest::multiAlarms()
 {
+    const QString exercise = QStringLiteral("Multi alarms test, with reset once at the time");
     Walk w;
     const DetectorRow& sd1 = detector(Ctl::SD1);
     const DetectorRow& sd3 = detector(Ctl::SD3);
-    w.exercise(13).sees([](Sees& s) { s.chosen(13); });
+    w.exercise(exercise).sees([&](Sees& s) { s.chosen(exercise); });
     // "Trigger more than one smoke detector": this exercise hands out no
     // spray; the cans come with a smoke-detector exercise.
-    exerciseWithSelector(w, 7, Ctl::TestSD);
-    fetchTool(w, 7, sd1);
-    fetchTool(w, 7, sd3);
+    const QString smokeExercise = QStringLiteral("Smoke detector test with reset before repair");
+    exerciseWithSelector(w, smokeExercise, Ctl::TestSD);
+    fetchTool(w, smokeExercise, sd1);
+    fetchTool(w, smokeExercise, sd3);
     useTool(w, sd1);
     useTool(w, sd3);
     breakGlass(w, Ctl::MCP3, Ctl::LEDfire2);
@@ -984,9 +1011,10 @@ void WalkthroughTest::multiAlarms()
 
 void WalkthroughTest::multiAlarmsAndFaults()
 {
+    const QString exercise = QStringLiteral("Multi alarms and faults tests with reset once at the time");
     Walk w;
     const DetectorRow& hd2 = detector(Ctl::HD2);
-    w.exercise(14).sees([](Sees& s) { s.chosen(14); });
+    w.exercise(exercise).sees([&](Sees& s) { s.chosen(exercise); });
     breakGlass(w, Ctl::MCP1, Ctl::LEDfire1);
     // The unit's bleep takes the alarm sound's place; the flashing goes on.
     pullUnit(w, Ctl::EOL3, Ctl::LEDSounder);
@@ -1012,6 +1040,7 @@ void WalkthroughTest::multiAlarmsAndFaults()
 
 void WalkthroughTest::lampTestInFireAndFault()
 {
+    const QString exercise = QStringLiteral("Lamp test when the system is in fire or fault conditions");
     Walk w;
     const DetectorRow& hd2 = detector(Ctl::HD2);
     const DetectorRow& sd3 = detector(Ctl::SD3);
@@ -1030,13 +1059,14 @@ void WalkthroughTest::lampTestInFireAndFault()
     // Ten flashes leave the beacons and rings between two flashes.
     const Change tenFlashes = [](Sees& s) { s.flash(false); };
 
-    w.exercise(15).sees([](Sees& s) { s.chosen(15); });
+    w.exercise(exercise).sees([&](Sees& s) { s.chosen(exercise); });
     // "Trigger many faults and alarms": this exercise hands out no tool; the
     // heat tester comes with a heat-detector exercise.
-    exerciseWithSelector(w, 8, Ctl::TestHD);
-    fetchTool(w, 8, hd2);
+    const QString heatExercise = QStringLiteral("Heat detector test with reset after repair");
+    exerciseWithSelector(w, heatExercise, Ctl::TestHD);
+    fetchTool(w, heatExercise, hd2);
     useTool(w, hd2);
-    w.exercise(15).sees([](Sees& s) { s.chosen(15); });
+    w.exercise(exercise).sees([&](Sees& s) { s.chosen(exercise); });
     breakGlass(w, Ctl::MCP1, Ctl::LEDfire1);
     pullHead(w, sd3, "alarm");
     pullUnit(w, Ctl::EOL3, Ctl::LEDSounder);
