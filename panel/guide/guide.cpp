@@ -3,6 +3,7 @@
 // call points' drag mode, it changes nothing outside its own controls: no
 // condition flag, LED, sound or timer, no reminder.
 
+#include "panel/devices/members.h"
 #include "panel/guide/guide_texts.h"
 #include "panel/layout/layout.h"
 #include "panel/state/panel.h"
@@ -156,11 +157,11 @@ void Panel::testsClick()
 
     // 6, 7: the two glass exercises set how the call points answer the mouse.
     if (isText(exercise::RemoveTheGlass))
-        for (Ctl mcp : {Ctl::MCP1, Ctl::MCP2, Ctl::MCP3})
-            at(mcp).drag = DragMode::Draggable;
+        for (const CallPoint& row : kCallPoints)
+            at(row.mcp).drag = DragMode::Draggable;
     if (isText(exercise::BreakTheGlass))
-        for (Ctl mcp : {Ctl::MCP1, Ctl::MCP2, Ctl::MCP3})
-            at(mcp).drag = DragMode::Clickable;
+        for (const CallPoint& row : kCallPoints)
+            at(row.mcp).drag = DragMode::Clickable;
 
     // 8: while powered, "Select a test" shows the choice prompt instead.
     if (isText(exercise::SelectATest) && flags.SystemOn)
