@@ -50,10 +50,8 @@ void drawBase(QPainter& p, const Disc& face, double height)
     p.setPen(QPen(QColor(100, 100, 102), 0.7));
     p.setBrush(cylinderShade(face.cx - face.rx, face.cx + face.rx, QColor(150, 150, 154), 0.35));
     p.drawPath(cylinderSide(face, height));
-    QLinearGradient grey(face.cx - face.rx, face.cy - face.ry, face.cx + face.rx * 0.6, face.cy + face.ry);
-    grey.setColorAt(0.0, QColor(196, 196, 198));
-    grey.setColorAt(1.0, QColor(140, 140, 143));
-    p.setBrush(grey);
+    p.setBrush(linearGradient({face.cx - face.rx, face.cy - face.ry}, {face.cx + face.rx * 0.6, face.cy + face.ry},
+                              {{0.0, QColor(196, 196, 198)}, {1.0, QColor(140, 140, 143)}}));
     p.drawEllipse(face.rect());
     // The two fixing screws at the ends.
     for (double angle : {0.0, kPi}) {
@@ -69,19 +67,15 @@ void drawBase(QPainter& p, const Disc& face, double height)
 // The white head: its side, and its underside filled with a soft dome shading.
 void drawHead(QPainter& p, const Disc& face, double height)
 {
-    QLinearGradient sideShade(face.cx - face.rx, 0, face.cx + face.rx, 0);
-    sideShade.setColorAt(0.0, QColor(178, 178, 180));
-    sideShade.setColorAt(0.3, QColor(250, 250, 250));
-    sideShade.setColorAt(0.7, QColor(228, 228, 230));
-    sideShade.setColorAt(1.0, QColor(160, 160, 164));
     p.setPen(QPen(kOutline, 0.7));
-    p.setBrush(sideShade);
+    p.setBrush(linearGradient({face.cx - face.rx, 0}, {face.cx + face.rx, 0},
+                              {{0.0, QColor(178, 178, 180)}, {0.3, QColor(250, 250, 250)}, {0.7, QColor(228, 228, 230)},
+                               {1.0, QColor(160, 160, 164)}}));
     p.drawPath(cylinderSide(face, height));
-    QRadialGradient dome(QPointF(face.cx, face.cy), face.rx, QPointF(face.cx - face.rx * 0.3, face.cy - face.ry * 0.4));
-    dome.setColorAt(0.0, QColor(255, 255, 255));
-    dome.setColorAt(0.75, QColor(240, 240, 242));
-    dome.setColorAt(1.0, QColor(212, 212, 216));
-    p.setBrush(dome);
+    const QPointF light(face.cx - face.rx * 0.3, face.cy - face.ry * 0.4);
+    p.setBrush(radialGradient(QPointF(face.cx, face.cy), face.rx, light,
+                              {{0.0, QColor(255, 255, 255)}, {0.75, QColor(240, 240, 242)},
+                               {1.0, QColor(212, 212, 216)}}));
     p.drawEllipse(face.rect());
 }
 
@@ -105,10 +99,8 @@ void smokeDetectorPainting(QPainter& p)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(120, 120, 125, 90));
     p.drawEllipse(centre.rect().translated(0.6, 1.0));
-    QRadialGradient cover(QPointF(centre.cx, centre.cy), centre.rx, QPointF(centre.cx - 3, centre.cy - 2.5));
-    cover.setColorAt(0.0, QColor(255, 255, 255));
-    cover.setColorAt(1.0, QColor(228, 228, 232));
-    p.setBrush(cover);
+    p.setBrush(radialGradient(QPointF(centre.cx, centre.cy), centre.rx, QPointF(centre.cx - 3, centre.cy - 2.5),
+                              {{0.0, QColor(255, 255, 255)}, {1.0, QColor(228, 228, 232)}}));
     p.setPen(QPen(QColor(165, 165, 170), 0.7));
     p.drawEllipse(centre.rect());
     // The indicator lamp on the side, dark while the head is quiet.
@@ -136,10 +128,8 @@ void detectorBasePainting(QPainter& p)
     }
     // The cable entry in the middle.
     const Disc hole = f.scaled(0.32);
-    QRadialGradient dark(QPointF(hole.cx, hole.cy), hole.rx);
-    dark.setColorAt(0.0, QColor(30, 30, 32));
-    dark.setColorAt(1.0, QColor(80, 80, 84));
-    p.setBrush(dark);
+    p.setBrush(radialGradient(QPointF(hole.cx, hole.cy), hole.rx,
+                              {{0.0, QColor(30, 30, 32)}, {1.0, QColor(80, 80, 84)}}));
     p.setPen(QPen(QColor(60, 60, 62), 0.6));
     p.drawEllipse(hole.rect());
 
@@ -168,16 +158,12 @@ void detectorBasePainting(QPainter& p)
     for (const Terminal& t : terminals) {
         const QPointF at = place.at(t.angle);
         const QRectF plate(at.x() - 3.2, at.y() - 2.0, 6.4, 4.0);
-        QLinearGradient brass(plate.topLeft(), plate.bottomLeft());
-        brass.setColorAt(0.0, QColor(248, 226, 150));
-        brass.setColorAt(1.0, QColor(160, 120, 40));
-        p.setBrush(brass);
+        p.setBrush(linearGradient(plate.topLeft(), plate.bottomLeft(),
+                                  {{0.0, QColor(248, 226, 150)}, {1.0, QColor(160, 120, 40)}}));
         p.setPen(QPen(QColor(100, 70, 15), 0.5));
         p.drawRect(plate);
-        QRadialGradient screw(at + QPointF(-0.4, -0.4), 1.8);
-        screw.setColorAt(0.0, QColor(250, 250, 250));
-        screw.setColorAt(1.0, QColor(120, 120, 120));
-        p.setBrush(screw);
+        p.setBrush(radialGradient(at + QPointF(-0.4, -0.4), 1.8,
+                                  {{0.0, QColor(250, 250, 250)}, {1.0, QColor(120, 120, 120)}}));
         p.setPen(QPen(QColor(70, 70, 70), 0.4));
         p.drawEllipse(at, 1.6, 1.2);
         p.drawLine(at + QPointF(-1.1, 0.5), at + QPointF(1.1, -0.5));
@@ -223,28 +209,20 @@ void heatDetectorPainting(QPainter& p)
     }
     p.restore();
     // The guard's underside: a white ring about the green centre.
-    QRadialGradient ring(QPointF(kGuard.cx, kGuard.cy), kGuard.rx, QPointF(kGuard.cx - 3, kGuard.cy - 2));
-    ring.setColorAt(0.0, QColor(255, 255, 255));
-    ring.setColorAt(1.0, QColor(215, 215, 220));
-    p.setBrush(ring);
+    p.setBrush(radialGradient(QPointF(kGuard.cx, kGuard.cy), kGuard.rx, QPointF(kGuard.cx - 3, kGuard.cy - 2),
+                              {{0.0, QColor(255, 255, 255)}, {1.0, QColor(215, 215, 220)}}));
     p.setPen(QPen(kOutline, 0.6));
     p.drawEllipse(kGuard.rect());
     const Disc green = kGuard.scaled(0.56);
-    QRadialGradient sensor(QPointF(green.cx, green.cy), green.rx, QPointF(green.cx - 1.5, green.cy - 1.2));
-    sensor.setColorAt(0.0, QColor(150, 235, 130));
-    sensor.setColorAt(0.6, QColor(40, 160, 50));
-    sensor.setColorAt(1.0, QColor(15, 95, 30));
-    p.setBrush(sensor);
+    p.setBrush(radialGradient(QPointF(green.cx, green.cy), green.rx, QPointF(green.cx - 1.5, green.cy - 1.2),
+                              {{0.0, QColor(150, 235, 130)}, {0.6, QColor(40, 160, 50)}, {1.0, QColor(15, 95, 30)}}));
     p.setPen(QPen(QColor(20, 70, 25), 0.5));
     p.drawEllipse(green.rect());
 
     // The small red indicator.
     const QPointF lamp(17.0, 40.0);
-    QRadialGradient red(lamp + QPointF(-0.5, -0.4), 2.4);
-    red.setColorAt(0.0, QColor(255, 150, 140));
-    red.setColorAt(0.5, QColor(215, 20, 20));
-    red.setColorAt(1.0, QColor(120, 0, 0));
-    p.setBrush(red);
+    p.setBrush(radialGradient(lamp + QPointF(-0.5, -0.4), 2.4,
+                              {{0.0, QColor(255, 150, 140)}, {0.5, QColor(215, 20, 20)}, {1.0, QColor(120, 0, 0)}}));
     p.setPen(QPen(QColor(90, 0, 0), 0.4));
     p.drawEllipse(lamp, 2.3, 1.6);
 }

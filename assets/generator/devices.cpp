@@ -47,12 +47,11 @@ void glassMarking(QPainter& p, const QRectF& g, QColor ink)
 // A white glass plate; `dim` darkens it (0 = as new).
 void glassPane(QPainter& p, const QRectF& g, double dim)
 {
-    QLinearGradient shade(g.topLeft(), g.bottomRight());
-    shade.setColorAt(0.0, mix(QColor(255, 255, 255), QColor(150, 150, 150), dim));
-    shade.setColorAt(0.55, mix(QColor(244, 245, 246), QColor(150, 150, 150), dim));
-    shade.setColorAt(1.0, mix(QColor(214, 217, 220), QColor(130, 130, 130), dim));
     p.setPen(Qt::NoPen);
-    p.setBrush(shade);
+    p.setBrush(linearGradient(g.topLeft(), g.bottomRight(),
+                              {{0.0, mix(QColor(255, 255, 255), QColor(150, 150, 150), dim)},
+                               {0.55, mix(QColor(244, 245, 246), QColor(150, 150, 150), dim)},
+                               {1.0, mix(QColor(214, 217, 220), QColor(130, 130, 130), dim)}}));
     p.drawRect(g);
     // A soft diagonal reflection across the pane.
     QPolygonF band;
@@ -72,20 +71,15 @@ void callPointBody(QPainter& p)
     p.setBrush(QColor(0, 0, 0, 45));
     p.drawRoundedRect(body.translated(0.8, 1.0), 5, 5);
 
-    QLinearGradient red(body.topLeft(), body.bottomRight());
-    red.setColorAt(0.0, QColor(242, 76, 64));
-    red.setColorAt(0.45, QColor(214, 28, 24));
-    red.setColorAt(1.0, QColor(138, 10, 10));
-    p.setBrush(red);
+    p.setBrush(linearGradient(body.topLeft(), body.bottomRight(),
+                              {{0.0, QColor(242, 76, 64)}, {0.45, QColor(214, 28, 24)}, {1.0, QColor(138, 10, 10)}}));
     p.setPen(QPen(QColor(90, 0, 0), 0.8));
     p.drawRoundedRect(body, 5, 5);
 
     // The raised front with a light upper edge.
     const QRectF front = body.adjusted(2.6, 2.6, -2.6, -2.6);
-    QLinearGradient face(front.topLeft(), front.bottomLeft());
-    face.setColorAt(0.0, QColor(232, 46, 38));
-    face.setColorAt(1.0, QColor(186, 20, 18));
-    p.setBrush(face);
+    p.setBrush(linearGradient(front.topLeft(), front.bottomLeft(),
+                              {{0.0, QColor(232, 46, 38)}, {1.0, QColor(186, 20, 18)}}));
     p.setPen(QPen(QColor(255, 130, 120, 170), 0.7));
     p.drawRoundedRect(front, 3.5, 3.5);
 
@@ -111,10 +105,8 @@ void callPointBody(QPainter& p)
     p.drawPath(flame);
 
     // The recessed window frame.
-    QLinearGradient recess(kCallPointWindow.topLeft(), kCallPointWindow.bottomLeft());
-    recess.setColorAt(0.0, QColor(96, 6, 6));
-    recess.setColorAt(1.0, QColor(168, 18, 16));
-    p.setBrush(recess);
+    p.setBrush(linearGradient(kCallPointWindow.topLeft(), kCallPointWindow.bottomLeft(),
+                              {{0.0, QColor(96, 6, 6)}, {1.0, QColor(168, 18, 16)}}));
     p.setPen(QPen(QColor(255, 110, 100, 120), 0.6));
     p.drawRoundedRect(kCallPointWindow, 1.5, 1.5);
 
@@ -194,16 +186,11 @@ void glassCracks(QPainter& p, const QRectF& g)
 void exposedElement(QPainter& p)
 {
     const QRectF w = kCallPointGlass;
-    QRadialGradient dark(w.center(), w.width() * 0.6);
-    dark.setColorAt(0.0, QColor(62, 60, 60));
-    dark.setColorAt(1.0, QColor(18, 16, 16));
     p.setPen(Qt::NoPen);
-    p.setBrush(dark);
+    p.setBrush(radialGradient(w.center(), w.width() * 0.6, {{0.0, QColor(62, 60, 60)}, {1.0, QColor(18, 16, 16)}}));
     p.drawRect(w);
-    QLinearGradient shadow(w.topLeft(), w.topLeft() + QPointF(0, 6));
-    shadow.setColorAt(0.0, QColor(0, 0, 0, 170));
-    shadow.setColorAt(1.0, QColor(0, 0, 0, 0));
-    p.setBrush(shadow);
+    p.setBrush(linearGradient(w.topLeft(), w.topLeft() + QPointF(0, 6),
+                              {{0.0, QColor(0, 0, 0, 170)}, {1.0, QColor(0, 0, 0, 0)}}));
     p.drawRect(QRectF(w.left(), w.top(), w.width(), 6));
     // Guides that held the glass, left and right.
     p.setBrush(QColor(120, 110, 110));
@@ -212,25 +199,19 @@ void exposedElement(QPainter& p)
 
     // The switch housing with its plunger and contacts.
     const QRectF housing(w.center().x() - 8, w.center().y() - 6.5, 16, 13);
-    QLinearGradient grey(housing.topLeft(), housing.bottomLeft());
-    grey.setColorAt(0.0, QColor(205, 205, 200));
-    grey.setColorAt(1.0, QColor(120, 120, 116));
-    p.setBrush(grey);
+    p.setBrush(linearGradient(housing.topLeft(), housing.bottomLeft(),
+                              {{0.0, QColor(205, 205, 200)}, {1.0, QColor(120, 120, 116)}}));
     p.setPen(QPen(QColor(40, 40, 40), 0.6));
     p.drawRoundedRect(housing, 2, 2);
     for (double x : {w.center().x() - 14.0, w.center().x() + 9.5}) {
         const QRectF contact(x, w.center().y() - 2.2, 4.5, 4.4);
-        QLinearGradient brass(contact.topLeft(), contact.bottomLeft());
-        brass.setColorAt(0.0, QColor(250, 225, 140));
-        brass.setColorAt(1.0, QColor(150, 110, 30));
-        p.setBrush(brass);
+        p.setBrush(linearGradient(contact.topLeft(), contact.bottomLeft(),
+                                  {{0.0, QColor(250, 225, 140)}, {1.0, QColor(150, 110, 30)}}));
         p.setPen(QPen(QColor(90, 60, 10), 0.5));
         p.drawRect(contact);
     }
-    QRadialGradient plunger(w.center() + QPointF(-1.2, -1.4), 5);
-    plunger.setColorAt(0.0, QColor(255, 255, 250));
-    plunger.setColorAt(1.0, QColor(190, 185, 175));
-    p.setBrush(plunger);
+    p.setBrush(radialGradient(w.center() + QPointF(-1.2, -1.4), 5,
+                              {{0.0, QColor(255, 255, 250)}, {1.0, QColor(190, 185, 175)}}));
     p.setPen(QPen(QColor(80, 80, 80), 0.6));
     p.drawEllipse(w.center(), 4.2, 4.2);
 }
@@ -252,10 +233,8 @@ void operatedWindow(QPainter& p)
                << QPointF(x + 2.5 + 7.5, flag.top()) << QPointF(x + 7.5, flag.top());
         p.drawPolygon(stripe);
     }
-    QLinearGradient shade(flag.topLeft(), flag.bottomLeft());
-    shade.setColorAt(0.0, QColor(0, 0, 0, 110));
-    shade.setColorAt(1.0, QColor(0, 0, 0, 0));
-    p.setBrush(shade);
+    p.setBrush(linearGradient(flag.topLeft(), flag.bottomLeft(),
+                              {{0.0, QColor(0, 0, 0, 110)}, {1.0, QColor(0, 0, 0, 0)}}));
     p.drawRect(flag);
     p.restore();
 
@@ -276,12 +255,10 @@ void beaconPainting(QPainter& p, BeaconLight light)
 
     if (lit) {
         const QPointF glow(cx, 20);
-        QRadialGradient halo(glow, 32);
-        halo.setColorAt(0.0, QColor(255, 210, 90, 230));
-        halo.setColorAt(0.6, QColor(255, 160, 50, 90));
-        halo.setColorAt(1.0, QColor(255, 140, 0, 0));
         p.setPen(Qt::NoPen);
-        p.setBrush(halo);
+        p.setBrush(radialGradient(glow, 32,
+                                  {{0.0, QColor(255, 210, 90, 230)}, {0.6, QColor(255, 160, 50, 90)},
+                                   {1.0, QColor(255, 140, 0, 0)}}));
         p.drawEllipse(glow, 32, 32);
         // Rays fanning out above the deck.
         for (int i = 0; i <= 10; ++i) {
@@ -290,11 +267,9 @@ void beaconPainting(QPainter& p, BeaconLight light)
             QPolygonF ray;
             ray << polar(glow, 14, a - 0.035) << polar(glow, reach, a - 0.075) << polar(glow, reach, a + 0.075)
                 << polar(glow, 14, a + 0.035);
-            QRadialGradient fade(glow, reach);
-            fade.setColorAt(0.0, QColor(255, 200, 40, 255));
-            fade.setColorAt(0.55, QColor(255, 130, 0, 230));
-            fade.setColorAt(1.0, QColor(255, 90, 0, 0));
-            p.setBrush(fade);
+            p.setBrush(radialGradient(glow, reach,
+                                      {{0.0, QColor(255, 200, 40, 255)}, {0.55, QColor(255, 130, 0, 230)},
+                                       {1.0, QColor(255, 90, 0, 0)}}));
             p.drawPolygon(ray);
         }
     }
@@ -315,17 +290,14 @@ void beaconPainting(QPainter& p, BeaconLight light)
     p.setBrush(cylinderShade(cx - rx, cx + rx, QColor(200, 22, 20), 0.3));
     p.setPen(QPen(QColor(90, 0, 0), 0.7));
     p.drawPath(side);
-    QLinearGradient deck(cx - rx, top - ry, cx + rx, top + ry);
-    deck.setColorAt(0.0, lit ? QColor(255, 150, 90) : QColor(236, 70, 60));
-    deck.setColorAt(1.0, lit ? QColor(230, 60, 20) : QColor(170, 16, 14));
-    p.setBrush(deck);
+    p.setBrush(linearGradient({cx - rx, top - ry}, {cx + rx, top + ry},
+                              {{0.0, lit ? QColor(255, 150, 90) : QColor(236, 70, 60)},
+                               {1.0, lit ? QColor(230, 60, 20) : QColor(170, 16, 14)}}));
     p.drawEllipse(topEllipse);
     // Two screws in the deck.
     for (double x : {cx - 27.0, cx + 27.0}) {
-        QRadialGradient screw(QPointF(x - 0.4, top - 0.4), 1.6);
-        screw.setColorAt(0.0, QColor(240, 240, 240));
-        screw.setColorAt(1.0, QColor(110, 110, 110));
-        p.setBrush(screw);
+        p.setBrush(radialGradient(QPointF(x - 0.4, top - 0.4), 1.6,
+                                  {{0.0, QColor(240, 240, 240)}, {1.0, QColor(110, 110, 110)}}));
         p.setPen(Qt::NoPen);
         p.drawEllipse(QPointF(x, top), 1.5, 1.0);
     }
@@ -333,11 +305,8 @@ void beaconPainting(QPainter& p, BeaconLight light)
     // The collar that holds the lens.
     const double lensRx = 21.0;
     const double lensBase = 32.0;
-    QLinearGradient collar(cx - 23, 0, cx + 23, 0);
-    collar.setColorAt(0.0, QColor(40, 40, 40));
-    collar.setColorAt(0.35, QColor(120, 120, 120));
-    collar.setColorAt(1.0, QColor(25, 25, 25));
-    p.setBrush(collar);
+    p.setBrush(linearGradient({cx - 23, 0}, {cx + 23, 0},
+                              {{0.0, QColor(40, 40, 40)}, {0.35, QColor(120, 120, 120)}, {1.0, QColor(25, 25, 25)}}));
     p.setPen(Qt::NoPen);
     p.drawEllipse(QRectF(cx - 23, lensBase - 4.0, 46, 9.5));
 
@@ -347,18 +316,11 @@ void beaconPainting(QPainter& p, BeaconLight light)
     dome.arcTo(QRectF(cx - lensRx, 5.0, 2 * lensRx, 2 * (lensBase - 5.0)), 180, -180);
     dome.arcTo(QRectF(cx - lensRx, lensBase - 4.0, 2 * lensRx, 8.0), 0, -180);
     dome.closeSubpath();
-    QRadialGradient lens(QPointF(cx, 21), 26, lit ? QPointF(cx, 21) : QPointF(cx - 7, 13));
-    if (lit) {
-        lens.setColorAt(0.0, QColor(255, 255, 235));
-        lens.setColorAt(0.28, QColor(255, 225, 100));
-        lens.setColorAt(0.62, QColor(255, 110, 20));
-        lens.setColorAt(1.0, QColor(215, 30, 0));
-    } else {
-        lens.setColorAt(0.0, QColor(150, 56, 54));
-        lens.setColorAt(0.4, QColor(92, 10, 10));
-        lens.setColorAt(1.0, QColor(36, 0, 0));
-    }
-    p.setBrush(lens);
+    const QGradientStops glowing = {{0.0, QColor(255, 255, 235)}, {0.28, QColor(255, 225, 100)},
+                                    {0.62, QColor(255, 110, 20)}, {1.0, QColor(215, 30, 0)}};
+    const QGradientStops dark = {{0.0, QColor(150, 56, 54)}, {0.4, QColor(92, 10, 10)}, {1.0, QColor(36, 0, 0)}};
+    const QPointF lensCentre(cx, 21);
+    p.setBrush(radialGradient(lensCentre, 26, lit ? lensCentre : QPointF(cx - 7, 13), lit ? glowing : dark));
     p.setPen(QPen(lit ? QColor(170, 40, 0) : QColor(30, 0, 0), 0.7));
     p.drawPath(dome);
 
@@ -372,11 +334,9 @@ void beaconPainting(QPainter& p, BeaconLight light)
     }
     p.translate(cx - 9.5, 15.5);
     p.rotate(25);
-    QRadialGradient shine(QPointF(0, 0), 7);
-    shine.setColorAt(0.0, QColor(255, 255, 255, lit ? 230 : 190));
-    shine.setColorAt(1.0, QColor(255, 255, 255, 0));
     p.setPen(Qt::NoPen);
-    p.setBrush(shine);
+    p.setBrush(radialGradient(QPointF(0, 0), 7,
+                              {{0.0, QColor(255, 255, 255, lit ? 230 : 190)}, {1.0, QColor(255, 255, 255, 0)}}));
     p.scale(0.55, 1.0);
     p.drawEllipse(QPointF(0, 0), 7, 7);
     p.restore();
@@ -413,13 +373,10 @@ void endOfLinePainting(QPainter& p)
     QPainterPath middle;
     middle.addRect(QRectF(20.0, 7.0, 17.0, 8.0));
     const QPainterPath body = leftCap.united(middle).united(rightCap);
-    QLinearGradient blue(0, 6, 0, 16);
-    blue.setColorAt(0.0, QColor(160, 200, 255));
-    blue.setColorAt(0.3, QColor(64, 128, 222));
-    blue.setColorAt(0.75, QColor(26, 76, 172));
-    blue.setColorAt(1.0, QColor(14, 42, 110));
     p.setPen(Qt::NoPen);
-    p.setBrush(blue);
+    p.setBrush(linearGradient({0, 6}, {0, 16},
+                              {{0.0, QColor(160, 200, 255)}, {0.3, QColor(64, 128, 222)}, {0.75, QColor(26, 76, 172)},
+                               {1.0, QColor(14, 42, 110)}}));
     p.drawPath(body);
 
     p.save();
@@ -439,12 +396,9 @@ void endOfLinePainting(QPainter& p)
         p.setBrush(b.colour);
         p.drawRect(QRectF(b.x, 0, b.width, 30));
     }
-    QLinearGradient light(0, 6, 0, 16);
-    light.setColorAt(0.0, QColor(255, 255, 255, 150));
-    light.setColorAt(0.3, QColor(255, 255, 255, 0));
-    light.setColorAt(0.65, QColor(0, 0, 0, 0));
-    light.setColorAt(1.0, QColor(0, 0, 0, 120));
-    p.setBrush(light);
+    p.setBrush(linearGradient({0, 6}, {0, 16},
+                              {{0.0, QColor(255, 255, 255, 150)}, {0.3, QColor(255, 255, 255, 0)},
+                               {0.65, QColor(0, 0, 0, 0)}, {1.0, QColor(0, 0, 0, 120)}}));
     p.drawRect(QRectF(0, 0, 57, 30));
     p.restore();
     p.setBrush(Qt::NoBrush);
@@ -457,17 +411,13 @@ void endOfLineMissingPainting(QPainter& p)
     for (double x : {4.5, 52.5}) {
         // The terminal block the lead went into.
         const QRectF block(x - 3.8, 21.5, 7.6, 9.0);
-        QLinearGradient grey(block.topLeft(), block.topRight());
-        grey.setColorAt(0.0, QColor(120, 120, 120));
-        grey.setColorAt(0.4, QColor(200, 200, 200));
-        grey.setColorAt(1.0, QColor(95, 95, 95));
-        p.setBrush(grey);
+        p.setBrush(linearGradient(block.topLeft(), block.topRight(),
+                                  {{0.0, QColor(120, 120, 120)}, {0.4, QColor(200, 200, 200)},
+                                   {1.0, QColor(95, 95, 95)}}));
         p.setPen(QPen(QColor(70, 70, 70), 0.6));
         p.drawRect(block);
-        QRadialGradient screw(QPointF(x - 0.6, 25.4), 2.6);
-        screw.setColorAt(0.0, QColor(255, 240, 180));
-        screw.setColorAt(1.0, QColor(150, 110, 30));
-        p.setBrush(screw);
+        p.setBrush(radialGradient(QPointF(x - 0.6, 25.4), 2.6,
+                                  {{0.0, QColor(255, 240, 180)}, {1.0, QColor(150, 110, 30)}}));
         p.setPen(QPen(QColor(90, 60, 10), 0.5));
         p.drawEllipse(QPointF(x, 26.0), 2.4, 2.4);
         p.setPen(QPen(QColor(70, 45, 5), 0.6));
@@ -508,13 +458,10 @@ void testKeyPainting(QPainter& p)
     hole.addEllipse(QPointF(7.5, 6.4), 2.3, 2.3);
     key = key.subtracted(hole);
 
-    QLinearGradient black(1.5, 0, 13.5, 0);
-    black.setColorAt(0.0, QColor(40, 40, 44));
-    black.setColorAt(0.3, QColor(88, 88, 94));
-    black.setColorAt(0.55, QColor(22, 22, 24));
-    black.setColorAt(1.0, QColor(0, 0, 0));
     p.setPen(QPen(QColor(0, 0, 0), 0.5));
-    p.setBrush(black);
+    p.setBrush(linearGradient({1.5, 0}, {13.5, 0},
+                              {{0.0, QColor(40, 40, 44)}, {0.3, QColor(88, 88, 94)}, {0.55, QColor(22, 22, 24)},
+                               {1.0, QColor(0, 0, 0)}}));
     p.drawPath(key);
 
     p.save();
@@ -574,12 +521,9 @@ void sprayCanPainting(QPainter& p)
     cap.quadTo(28.0, 5.5, 28.0, 9.0);
     cap.lineTo(28.0, 23.5);
     cap.closeSubpath();
-    QLinearGradient white(7, 0, 28, 0);
-    white.setColorAt(0.0, QColor(165, 165, 170));
-    white.setColorAt(0.3, QColor(252, 252, 252));
-    white.setColorAt(0.7, QColor(226, 226, 230));
-    white.setColorAt(1.0, QColor(140, 140, 146));
-    p.setBrush(white);
+    p.setBrush(linearGradient({7, 0}, {28, 0},
+                              {{0.0, QColor(165, 165, 170)}, {0.3, QColor(252, 252, 252)}, {0.7, QColor(226, 226, 230)},
+                               {1.0, QColor(140, 140, 146)}}));
     p.setPen(QPen(QColor(110, 110, 116), 0.6));
     p.drawRoundedRect(QRectF(11.0, 2.0, 11.5, 5.0), 1.5, 1.5);
     p.drawPath(cap);
@@ -600,10 +544,8 @@ void heatTesterPainting(QPainter& p)
     handle.cubicTo(73.0, 43.0, 82.0, 48.0, 82.0, 58.0);
     handle.lineTo(82.0, 75.0);
     handle.cubicTo(82.0, 85.0, 73.0, 88.0, 58.0, 86.0);
-    QLinearGradient handleShade(74, 0, 86, 0);
-    handleShade.setColorAt(0.0, QColor(80, 80, 84));
-    handleShade.setColorAt(0.5, QColor(30, 30, 32));
-    handleShade.setColorAt(1.0, QColor(5, 5, 5));
+    const QLinearGradient handleShade = linearGradient(
+        {74, 0}, {86, 0}, {{0.0, QColor(80, 80, 84)}, {0.5, QColor(30, 30, 32)}, {1.0, QColor(5, 5, 5)}});
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(0, 0, 0), 9.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(handle);
@@ -638,11 +580,8 @@ void heatTesterPainting(QPainter& p)
     p.setBrush(QColor(0, 0, 0));
     p.drawRoundedRect(QRectF(38.8, 55.0, 12.4, 11.4), 2.5, 2.5);
     const QRectF rocker(40.0, 56.2, 10.0, 9.0);
-    QLinearGradient red(rocker.topLeft(), rocker.bottomLeft());
-    red.setColorAt(0.0, QColor(255, 110, 95));
-    red.setColorAt(0.45, QColor(215, 25, 22));
-    red.setColorAt(1.0, QColor(120, 0, 0));
-    p.setBrush(red);
+    p.setBrush(linearGradient(rocker.topLeft(), rocker.bottomLeft(),
+                              {{0.0, QColor(255, 110, 95)}, {0.45, QColor(215, 25, 22)}, {1.0, QColor(120, 0, 0)}}));
     p.drawRoundedRect(rocker, 2, 2);
     p.setPen(QPen(QColor(255, 200, 190, 160), 0.6));
     p.drawLine(QPointF(41.5, 57.6), QPointF(48.5, 57.6));
@@ -676,19 +615,13 @@ void heatTesterPainting(QPainter& p)
     cup.lineTo(76.0, 7.0);
     cup.arcTo(QRectF(14.0, 2.0, 62.0, 10.0), 0, 180);
     cup.closeSubpath();
-    QLinearGradient clear(14, 0, 76, 0);
-    clear.setColorAt(0.0, QColor(150, 180, 200, 120));
-    clear.setColorAt(0.3, QColor(235, 245, 250, 60));
-    clear.setColorAt(0.75, QColor(190, 215, 230, 90));
-    clear.setColorAt(1.0, QColor(120, 150, 175, 140));
-    p.setBrush(clear);
+    p.setBrush(linearGradient({14, 0}, {76, 0},
+                              {{0.0, QColor(150, 180, 200, 120)}, {0.3, QColor(235, 245, 250, 60)},
+                               {0.75, QColor(190, 215, 230, 90)}, {1.0, QColor(120, 150, 175, 140)}}));
     p.setPen(QPen(QColor(110, 135, 155), 0.8));
     p.drawPath(cup);
     // The heater grille at the bottom of the cup.
-    QRadialGradient grille(QPointF(45, 31.5), 17);
-    grille.setColorAt(0.0, QColor(120, 120, 120));
-    grille.setColorAt(1.0, QColor(45, 45, 45));
-    p.setBrush(grille);
+    p.setBrush(radialGradient(QPointF(45, 31.5), 17, {{0.0, QColor(120, 120, 120)}, {1.0, QColor(45, 45, 45)}}));
     p.setPen(QPen(QColor(20, 20, 20), 0.6));
     p.drawEllipse(QPointF(45.0, 31.0), 17.0, 3.4);
     p.setPen(QPen(QColor(230, 110, 40), 0.7));
@@ -719,11 +652,8 @@ void logoPainting(QPainter& p)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 50));
     p.drawRoundedRect(badge.translated(1.0, 1.2), 10, 10);
-    QLinearGradient red(badge.topLeft(), badge.bottomLeft());
-    red.setColorAt(0.0, QColor(246, 64, 48));
-    red.setColorAt(0.5, QColor(212, 20, 18));
-    red.setColorAt(1.0, QColor(140, 6, 6));
-    p.setBrush(red);
+    p.setBrush(linearGradient(badge.topLeft(), badge.bottomLeft(),
+                              {{0.0, QColor(246, 64, 48)}, {0.5, QColor(212, 20, 18)}, {1.0, QColor(140, 6, 6)}}));
     p.setPen(QPen(QColor(100, 0, 0), 1.0));
     p.drawRoundedRect(badge, 10, 10);
     p.setBrush(Qt::NoBrush);
@@ -740,10 +670,7 @@ void logoPainting(QPainter& p)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(90, 0, 0, 170));
     p.drawPath(letters.translated(1.0, 1.2));
-    QLinearGradient white(0, 10, 0, 39);
-    white.setColorAt(0.0, QColor(255, 255, 255));
-    white.setColorAt(1.0, QColor(232, 228, 228));
-    p.setBrush(white);
+    p.setBrush(linearGradient({0, 10}, {0, 39}, {{0.0, QColor(255, 255, 255)}, {1.0, QColor(232, 228, 228)}}));
     p.drawPath(letters);
 
     // A swoosh under the letters.
@@ -758,10 +685,8 @@ void logoPainting(QPainter& p)
     // The gloss on the upper half.
     QPainterPath gloss;
     gloss.addRoundedRect(badge.adjusted(1.5, 1.5, -1.5, -badge.height() * 0.52), 9, 9);
-    QLinearGradient sheen(0, badge.top(), 0, badge.top() + badge.height() * 0.5);
-    sheen.setColorAt(0.0, QColor(255, 255, 255, 120));
-    sheen.setColorAt(1.0, QColor(255, 255, 255, 10));
-    p.setBrush(sheen);
+    p.setBrush(linearGradient({0, badge.top()}, {0, badge.top() + badge.height() * 0.5},
+                              {{0.0, QColor(255, 255, 255, 120)}, {1.0, QColor(255, 255, 255, 10)}}));
     p.drawPath(gloss);
 }
 
@@ -770,18 +695,13 @@ void logoPainting(QPainter& p)
 void keySwitchPainting(QPainter& p, KeyPosition position)
 {
     const QPointF c(20.5, 20.5);
-    QRadialGradient bezel(c, 20, QPointF(13.5, 12.0));
-    bezel.setColorAt(0.0, QColor(240, 240, 240));
-    bezel.setColorAt(0.7, QColor(168, 168, 168));
-    bezel.setColorAt(1.0, QColor(105, 105, 105));
-    p.setBrush(bezel);
+    p.setBrush(radialGradient(c, 20, QPointF(13.5, 12.0),
+                              {{0.0, QColor(240, 240, 240)}, {0.7, QColor(168, 168, 168)},
+                               {1.0, QColor(105, 105, 105)}}));
     p.setPen(QPen(QColor(60, 60, 60), 0.8));
     p.drawEllipse(c, 19.8, 19.8);
 
-    QLinearGradient face(0, 3, 0, 38);
-    face.setColorAt(0.0, QColor(212, 212, 212));
-    face.setColorAt(1.0, QColor(168, 168, 168));
-    p.setBrush(face);
+    p.setBrush(linearGradient({0, 3}, {0, 38}, {{0.0, QColor(212, 212, 212)}, {1.0, QColor(168, 168, 168)}}));
     p.setPen(QPen(QColor(95, 95, 95), 0.8));
     p.drawEllipse(c, 17.4, 17.4);
 
@@ -796,10 +716,7 @@ void keySwitchPainting(QPainter& p, KeyPosition position)
     p.setBrush(QColor(0, 0, 0, 60));
     p.drawEllipse(QPointF(0.6, 0.8), 4.8, 4.8);
     drawArrow(p, QPointF(0, 3.0), QPointF(0, -7.6), 2.8, 3.7, QColor(10, 10, 10));
-    QRadialGradient hub(QPointF(-1.2, -1.4), 5);
-    hub.setColorAt(0.0, QColor(85, 85, 85));
-    hub.setColorAt(1.0, QColor(0, 0, 0));
-    p.setBrush(hub);
+    p.setBrush(radialGradient(QPointF(-1.2, -1.4), 5, {{0.0, QColor(85, 85, 85)}, {1.0, QColor(0, 0, 0)}}));
     p.drawEllipse(QPointF(0, 0), 4.4, 4.4);
     p.setBrush(QColor(160, 160, 160));
     p.drawRoundedRect(QRectF(-0.55, -2.5, 1.1, 5.0), 0.5, 0.5);
@@ -855,12 +772,9 @@ QImage fireBell()
         p.drawEllipse(c + QPointF(0.8, 1.0), 33.8, 33.8);
         p.setBrush(QColor(120, 8, 8));
         p.drawEllipse(c, 33.8, 33.8);
-        QRadialGradient dome(c, 33, c + QPointF(-10, -11));
-        dome.setColorAt(0.0, QColor(255, 120, 105));
-        dome.setColorAt(0.45, QColor(222, 30, 26));
-        dome.setColorAt(0.85, QColor(160, 12, 12));
-        dome.setColorAt(1.0, QColor(110, 6, 6));
-        p.setBrush(dome);
+        p.setBrush(radialGradient(c, 33, c + QPointF(-10, -11),
+                                  {{0.0, QColor(255, 120, 105)}, {0.45, QColor(222, 30, 26)},
+                                   {0.85, QColor(160, 12, 12)}, {1.0, QColor(110, 6, 6)}}));
         p.drawEllipse(c, 32.5, 32.5);
         // The turned ridges of the gong.
         p.setBrush(Qt::NoBrush);
@@ -872,11 +786,9 @@ QImage fireBell()
         p.drawEllipse(c + QPointF(-0.3, -0.3), 31.0, 31.0);
 
         // The white centre with its legend and striker.
-        QRadialGradient white(c, 16, c + QPointF(-4, -5));
-        white.setColorAt(0.0, QColor(255, 255, 255));
-        white.setColorAt(0.8, QColor(238, 238, 238));
-        white.setColorAt(1.0, QColor(200, 200, 200));
-        p.setBrush(white);
+        p.setBrush(radialGradient(c, 16, c + QPointF(-4, -5),
+                                  {{0.0, QColor(255, 255, 255)}, {0.8, QColor(238, 238, 238)},
+                                   {1.0, QColor(200, 200, 200)}}));
         p.setPen(QPen(QColor(110, 20, 20), 0.8));
         p.drawEllipse(c, 16.0, 16.0);
         strokeLetters(p, letterPath("FIRE", QPointF(35.0, 30.0), 7.0, 1.7), QColor(200, 16, 16), 1.5);
@@ -886,19 +798,14 @@ QImage fireBell()
         p.save();
         p.translate(38.6, 43.8);
         p.rotate(40);
-        QLinearGradient steel(-2.6, 0, 2.6, 0);
-        steel.setColorAt(0.0, QColor(40, 40, 44));
-        steel.setColorAt(0.4, QColor(170, 170, 176));
-        steel.setColorAt(1.0, QColor(25, 25, 28));
         p.setPen(QPen(QColor(20, 20, 20), 0.5));
-        p.setBrush(steel);
+        p.setBrush(linearGradient({-2.6, 0}, {2.6, 0},
+                                  {{0.0, QColor(40, 40, 44)}, {0.4, QColor(170, 170, 176)},
+                                   {1.0, QColor(25, 25, 28)}}));
         p.drawRoundedRect(QRectF(-3.2, -1.6, 6.4, 3.2), 0.9, 0.9);
         p.restore();
-        QRadialGradient pivot(QPointF(30.6, 37.0), 2.0);
-        pivot.setColorAt(0.0, QColor(200, 200, 200));
-        pivot.setColorAt(1.0, QColor(60, 60, 60));
         p.setPen(Qt::NoPen);
-        p.setBrush(pivot);
+        p.setBrush(radialGradient(QPointF(30.6, 37.0), 2.0, {{0.0, QColor(200, 200, 200)}, {1.0, QColor(60, 60, 60)}}));
         p.drawEllipse(QPointF(31.0, 37.5), 1.6, 1.6);
     });
 }

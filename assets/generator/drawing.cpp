@@ -116,6 +116,27 @@ QColor mix(QColor a, QColor b, double t)
                   lerp(a.alpha(), b.alpha()));
 }
 
+QLinearGradient linearGradient(QPointF from, QPointF to, const QGradientStops& stops)
+{
+    QLinearGradient g(from, to);
+    g.setStops(stops);
+    return g;
+}
+
+QRadialGradient radialGradient(QPointF centre, double radius, const QGradientStops& stops)
+{
+    QRadialGradient g(centre, radius);
+    g.setStops(stops);
+    return g;
+}
+
+QRadialGradient radialGradient(QPointF centre, double radius, QPointF focal, const QGradientStops& stops)
+{
+    QRadialGradient g(centre, radius, focal);
+    g.setStops(stops);
+    return g;
+}
+
 QLinearGradient cylinderShade(double left, double right, QColor base, double highlight)
 {
     QLinearGradient g(left, 0, right, 0);

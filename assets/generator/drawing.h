@@ -38,6 +38,14 @@ void strokeLetters(QPainter& p, const QPainterPath& letters, QColor colour, doub
 // `right`: darker at both edges, with a highlight left of the middle.
 QLinearGradient cylinderShade(double left, double right, QColor base, double highlight = 0.35);
 
+// A gradient from `from` to `to` through `stops` (position, colour).
+QLinearGradient linearGradient(QPointF from, QPointF to, const QGradientStops& stops);
+
+// A gradient out from `centre` to `radius`, lit from `focal` (the centre
+// unless given), through `stops`.
+QRadialGradient radialGradient(QPointF centre, double radius, const QGradientStops& stops);
+QRadialGradient radialGradient(QPointF centre, double radius, QPointF focal, const QGradientStops& stops);
+
 // A colour mixed from `a` and `b` (t = 0 gives a).
 QColor mix(QColor a, QColor b, double t);
 

@@ -149,20 +149,16 @@ void loudspeakerPainting(QPainter& p)
 {
     // The magnet, the cone and three waves.
     const QRectF magnet(3.5, 11.5, 6.5, 9.0);
-    QLinearGradient grey(0, 11, 0, 21);
-    grey.setColorAt(0.0, QColor(200, 200, 204));
-    grey.setColorAt(0.5, QColor(150, 150, 154));
-    grey.setColorAt(1.0, QColor(95, 95, 100));
     p.setPen(QPen(QColor(55, 55, 60), 0.9));
-    p.setBrush(grey);
+    p.setBrush(linearGradient({0, 11}, {0, 21},
+                              {{0.0, QColor(200, 200, 204)}, {0.5, QColor(150, 150, 154)},
+                               {1.0, QColor(95, 95, 100)}}));
     p.drawRect(magnet);
     QPolygonF cone;
     cone << QPointF(10.0, 11.5) << QPointF(17.5, 4.5) << QPointF(17.5, 27.5) << QPointF(10.0, 20.5);
-    QLinearGradient coneShade(0, 4, 0, 28);
-    coneShade.setColorAt(0.0, QColor(215, 215, 220));
-    coneShade.setColorAt(0.45, QColor(165, 165, 170));
-    coneShade.setColorAt(1.0, QColor(105, 105, 110));
-    p.setBrush(coneShade);
+    p.setBrush(linearGradient({0, 4}, {0, 28},
+                              {{0.0, QColor(215, 215, 220)}, {0.45, QColor(165, 165, 170)},
+                               {1.0, QColor(105, 105, 110)}}));
     p.drawPolygon(cone);
     p.setBrush(Qt::NoBrush);
     for (int k = 0; k < 3; ++k) {

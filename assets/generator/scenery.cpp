@@ -45,13 +45,13 @@ void deepSky(QPainter& p, QSize size, const SkyStyle& style)
 {
     const double w = size.width();
     const double h = size.height();
-    QLinearGradient sky(0, 0, 0, h);
-    sky.setColorAt(0.0, QColor(10, 30, 112));
-    sky.setColorAt(std::max(0.01, style.band - 0.10), QColor(38, 96, 204));
-    sky.setColorAt(style.band, QColor(206, 230, 255));
-    sky.setColorAt(style.band + 0.07, QColor(64, 124, 222));
-    sky.setColorAt(std::min(0.98, style.band + 0.36), QColor(22, 62, 172));
-    sky.setColorAt(1.0, QColor(6, 22, 92));
+    const QLinearGradient sky = linearGradient({0, 0}, {0, h},
+                                               {{0.0, QColor(10, 30, 112)},
+                                                {std::max(0.01, style.band - 0.10), QColor(38, 96, 204)},
+                                                {style.band, QColor(206, 230, 255)},
+                                                {style.band + 0.07, QColor(64, 124, 222)},
+                                                {std::min(0.98, style.band + 0.36), QColor(22, 62, 172)},
+                                                {1.0, QColor(6, 22, 92)}});
     p.fillRect(QRectF(0, 0, w, h), sky);
     // The glow of the band, brightest a little left of the middle.
     softStreak(p, QPointF(w * 0.42, h * style.band), w * 1.6, h * 0.10, 0, QColor(255, 255, 255, 170));
@@ -88,10 +88,9 @@ void seaPainting(QPainter& p)
     const double horizon = 418;
     const QPointF glow(w * 0.12, horizon - 12);
 
-    QLinearGradient sky(0, 0, 0, horizon);
-    sky.setColorAt(0.0, QColor(176, 196, 218));
-    sky.setColorAt(0.55, QColor(150, 176, 208));
-    sky.setColorAt(1.0, QColor(214, 224, 232));
+    const QLinearGradient sky = linearGradient({0, 0}, {0, horizon},
+                                               {{0.0, QColor(176, 196, 218)}, {0.55, QColor(150, 176, 208)},
+                                                {1.0, QColor(214, 224, 232)}});
     p.fillRect(QRectF(0, 0, w, horizon), sky);
 
     Random random(9601);
@@ -118,21 +117,17 @@ void seaPainting(QPainter& p)
     p.save();
     p.translate(glow);
     p.scale(1.0, 0.55);
-    QRadialGradient sun(QPointF(0, 0), w * 0.45);
-    sun.setColorAt(0.0, QColor(255, 250, 232, 255));
-    sun.setColorAt(0.12, QColor(255, 240, 205, 220));
-    sun.setColorAt(0.45, QColor(255, 225, 180, 90));
-    sun.setColorAt(1.0, QColor(255, 220, 170, 0));
     p.setPen(Qt::NoPen);
-    p.setBrush(sun);
+    p.setBrush(radialGradient(QPointF(0, 0), w * 0.45,
+                              {{0.0, QColor(255, 250, 232, 255)}, {0.12, QColor(255, 240, 205, 220)},
+                               {0.45, QColor(255, 225, 180, 90)}, {1.0, QColor(255, 220, 170, 0)}}));
     p.drawEllipse(QPointF(0, 0), w * 0.45, w * 0.45);
     p.restore();
 
     // The water.
-    QLinearGradient sea(0, horizon, 0, h);
-    sea.setColorAt(0.0, QColor(118, 148, 182));
-    sea.setColorAt(0.25, QColor(52, 94, 148));
-    sea.setColorAt(1.0, QColor(14, 44, 96));
+    const QLinearGradient sea = linearGradient({0, horizon}, {0, h},
+                                               {{0.0, QColor(118, 148, 182)}, {0.25, QColor(52, 94, 148)},
+                                                {1.0, QColor(14, 44, 96)}});
     p.fillRect(QRectF(0, horizon, w, h - horizon), sea);
     // Ripples, longer and thicker nearer the viewer.
     for (int i = 0; i < 900; ++i) {
@@ -153,10 +148,9 @@ void seaPainting(QPainter& p)
                    0, QColor(255, 244, 215, int(200 * (1.0 - 0.8 * depth))));
     }
     // Haze along the horizon.
-    QLinearGradient haze(0, horizon - 8, 0, horizon + 8);
-    haze.setColorAt(0.0, QColor(235, 238, 240, 0));
-    haze.setColorAt(0.5, QColor(235, 238, 240, 150));
-    haze.setColorAt(1.0, QColor(235, 238, 240, 0));
+    const QLinearGradient haze = linearGradient({0, horizon - 8}, {0, horizon + 8},
+                                                {{0.0, QColor(235, 238, 240, 0)}, {0.5, QColor(235, 238, 240, 150)},
+                                                 {1.0, QColor(235, 238, 240, 0)}});
     p.fillRect(QRectF(0, horizon - 8, w, 16), haze);
 }
 
