@@ -79,112 +79,128 @@ void drawHead(QPainter& p, const Disc& face, double height)
     p.drawEllipse(face.rect());
 }
 
-// Smoke detector geometry (71 x 64).
-const Disc kSmokeBase{35.5, 28.0, 34.0, 19.0};
-const double kSmokeBaseHeight = 5.0;
-const Disc kSmokeHead{35.5, 42.0, 27.0, 15.1};
-const double kSmokeHeadHeight = 14.0;
+// A detector: the base's underside and its height, the head's underside and
+// its height.
+struct Detector {
+    Disc base;
+    double baseHeight;
+    Disc head;
+    double headHeight;
+};
 
-void smokeDetectorPainting(QPainter& p)
+// The smoke detector (71 x 64) and the heat detector (68 x 59).
+const Detector kSmoke{{35.5, 28.0, 34.0, 19.0}, 5.0, {35.5, 42.0, 27.0, 15.1}, 14.0};
+const Detector kHeat{{34.0, 25.0, 31.5, 17.5}, 5.0, {34.0, 35.0, 25.5, 14.0}, 10.0};
+
+// The base and the head hanging from it.
+void drawDetector(QPainter& p, const Detector& d)
 {
-    drawBase(p, kSmokeBase, kSmokeBaseHeight);
-    drawHead(p, kSmokeHead, kSmokeHeadHeight);
-    // The groove around the chamber cover and the raised white centre.
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(170, 170, 174), 0.9));
-    p.drawEllipse(kSmokeHead.scaled(0.74).rect());
-    p.setPen(QPen(Qt::white, 0.7));
-    p.drawEllipse(kSmokeHead.scaled(0.70).rect().translated(0.3, 0.5));
-    const Disc centre = kSmokeHead.scaled(0.44);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(120, 120, 125, 90));
-    p.drawEllipse(centre.rect().translated(0.6, 1.0));
-    p.setBrush(radialGradient(QPointF(centre.cx, centre.cy), centre.rx, QPointF(centre.cx - 3, centre.cy - 2.5),
-                              {{0.0, QColor(255, 255, 255)}, {1.0, QColor(228, 228, 232)}}));
-    p.setPen(QPen(QColor(165, 165, 170), 0.7));
-    p.drawEllipse(centre.rect());
-    // The indicator lamp on the side, dark while the head is quiet.
-    p.setPen(QPen(QColor(90, 60, 60), 0.4));
-    p.setBrush(QColor(190, 150, 150));
-    p.drawEllipse(QPointF(16.0, 31.5), 1.5, 1.1);
+    drawBase(p, d.base, d.baseHeight);
+    drawHead(p, d.head, d.headHeight);
 }
 
-void detectorBasePainting(QPainter& p)
-{
-    drawBase(p, kSmokeBase, kSmokeBaseHeight);
-    const Disc& f = kSmokeBase;
-    // The ring the head twists into, with its locking lugs.
-    const Disc ring = f.scaled(0.80);
-    p.setPen(QPen(QColor(105, 105, 108), 0.8));
-    p.setBrush(QColor(172, 172, 175));
-    p.drawEllipse(ring.rect());
-    p.setPen(QPen(QColor(225, 225, 228), 0.6));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(ring.scaled(0.96).rect().translated(0.4, 0.5));
-    for (double angle : {kPi * 0.25, kPi * 0.75, kPi * 1.25, kPi * 1.75}) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(95, 95, 98));
-        p.drawEllipse(ring.scaled(0.97).at(angle + 0.5), 2.0, 1.1);
-    }
-    // The cable entry in the middle.
-    const Disc hole = f.scaled(0.32);
-    p.setBrush(radialGradient(QPointF(hole.cx, hole.cy), hole.rx,
-                              {{0.0, QColor(30, 30, 32)}, {1.0, QColor(80, 80, 84)}}));
-    p.setPen(QPen(QColor(60, 60, 62), 0.6));
-    p.drawEllipse(hole.rect());
+} // namespace
 
-    // The wires to the terminals, then the terminals.
-    struct Terminal {
-        double angle;
-        QColor wire;
-    };
-    const Terminal terminals[] = {
-        {kPi * 0.17, QColor(200, 20, 20)},
-        {kPi * 0.83, QColor(30, 30, 30)},
-        {kPi * 1.17, QColor(200, 20, 20)},
-        {kPi * 1.83, QColor(30, 30, 30)},
-    };
-    const Disc place = f.scaled(0.58);
-    for (const Terminal& t : terminals) {
-        const QPointF at = place.at(t.angle);
-        const QPointF from = hole.scaled(0.4).at(t.angle);
-        QPainterPath wire;
-        wire.moveTo(from);
-        wire.quadTo((from + at) / 2 + QPointF(0, 2.0), at);
+QImage smokeDetector()
+{
+    return render(QSize(71, 64), [](QPainter& p) {
+        drawDetector(p, kSmoke);
+        // The groove around the chamber cover and the raised white centre.
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(t.wire, 1.3, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(wire);
-    }
-    for (const Terminal& t : terminals) {
-        const QPointF at = place.at(t.angle);
-        const QRectF plate(at.x() - 3.2, at.y() - 2.0, 6.4, 4.0);
-        p.setBrush(linearGradient(plate.topLeft(), plate.bottomLeft(),
-                                  {{0.0, QColor(248, 226, 150)}, {1.0, QColor(160, 120, 40)}}));
-        p.setPen(QPen(QColor(100, 70, 15), 0.5));
-        p.drawRect(plate);
-        p.setBrush(radialGradient(at + QPointF(-0.4, -0.4), 1.8,
-                                  {{0.0, QColor(250, 250, 250)}, {1.0, QColor(120, 120, 120)}}));
-        p.setPen(QPen(QColor(70, 70, 70), 0.4));
-        p.drawEllipse(at, 1.6, 1.2);
-        p.drawLine(at + QPointF(-1.1, 0.5), at + QPointF(1.1, -0.5));
-    }
+        p.setPen(QPen(QColor(170, 170, 174), 0.9));
+        p.drawEllipse(kSmoke.head.scaled(0.74).rect());
+        p.setPen(QPen(Qt::white, 0.7));
+        p.drawEllipse(kSmoke.head.scaled(0.70).rect().translated(0.3, 0.5));
+        const Disc centre = kSmoke.head.scaled(0.44);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(120, 120, 125, 90));
+        p.drawEllipse(centre.rect().translated(0.6, 1.0));
+        p.setBrush(radialGradient(QPointF(centre.cx, centre.cy), centre.rx, QPointF(centre.cx - 3, centre.cy - 2.5),
+                                  {{0.0, QColor(255, 255, 255)}, {1.0, QColor(228, 228, 232)}}));
+        p.setPen(QPen(QColor(165, 165, 170), 0.7));
+        p.drawEllipse(centre.rect());
+        // The indicator lamp on the side, dark while the head is quiet.
+        p.setPen(QPen(QColor(90, 60, 60), 0.4));
+        p.setBrush(QColor(190, 150, 150));
+        p.drawEllipse(QPointF(16.0, 31.5), 1.5, 1.1);
+    });
 }
 
-// Heat detector geometry (68 x 59).
-const Disc kHeatBase{34.0, 25.0, 31.5, 17.5};
-const double kHeatBaseHeight = 5.0;
-const Disc kHeatHead{34.0, 35.0, 25.5, 14.0};
-const double kHeatHeadHeight = 10.0;
+QImage detectorBase()
+{
+    return render(QSize(71, 64), [](QPainter& p) {
+        drawBase(p, kSmoke.base, kSmoke.baseHeight);
+        const Disc& f = kSmoke.base;
+        // The ring the head twists into, with its locking lugs.
+        const Disc ring = f.scaled(0.80);
+        p.setPen(QPen(QColor(105, 105, 108), 0.8));
+        p.setBrush(QColor(172, 172, 175));
+        p.drawEllipse(ring.rect());
+        p.setPen(QPen(QColor(225, 225, 228), 0.6));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(ring.scaled(0.96).rect().translated(0.4, 0.5));
+        for (double angle : {kPi * 0.25, kPi * 0.75, kPi * 1.25, kPi * 1.75}) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(95, 95, 98));
+            p.drawEllipse(ring.scaled(0.97).at(angle + 0.5), 2.0, 1.1);
+        }
+        // The cable entry in the middle.
+        const Disc hole = f.scaled(0.32);
+        p.setBrush(radialGradient(QPointF(hole.cx, hole.cy), hole.rx,
+                                  {{0.0, QColor(30, 30, 32)}, {1.0, QColor(80, 80, 84)}}));
+        p.setPen(QPen(QColor(60, 60, 62), 0.6));
+        p.drawEllipse(hole.rect());
+
+        // The wires to the terminals, then the terminals.
+        struct Terminal {
+            double angle;
+            QColor wire;
+        };
+        const Terminal terminals[] = {
+            {kPi * 0.17, QColor(200, 20, 20)},
+            {kPi * 0.83, QColor(30, 30, 30)},
+            {kPi * 1.17, QColor(200, 20, 20)},
+            {kPi * 1.83, QColor(30, 30, 30)},
+        };
+        const Disc place = f.scaled(0.58);
+        for (const Terminal& t : terminals) {
+            const QPointF at = place.at(t.angle);
+            const QPointF from = hole.scaled(0.4).at(t.angle);
+            QPainterPath wire;
+            wire.moveTo(from);
+            wire.quadTo((from + at) / 2 + QPointF(0, 2.0), at);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(t.wire, 1.3, Qt::SolidLine, Qt::RoundCap));
+            p.drawPath(wire);
+        }
+        for (const Terminal& t : terminals) {
+            const QPointF at = place.at(t.angle);
+            const QRectF plate(at.x() - 3.2, at.y() - 2.0, 6.4, 4.0);
+            p.setBrush(linearGradient(plate.topLeft(), plate.bottomLeft(),
+                                      {{0.0, QColor(248, 226, 150)}, {1.0, QColor(160, 120, 40)}}));
+            p.setPen(QPen(QColor(100, 70, 15), 0.5));
+            p.drawRect(plate);
+            p.setBrush(radialGradient(at + QPointF(-0.4, -0.4), 1.8,
+                                      {{0.0, QColor(250, 250, 250)}, {1.0, QColor(120, 120, 120)}}));
+            p.setPen(QPen(QColor(70, 70, 70), 0.4));
+            p.drawEllipse(at, 1.6, 1.2);
+            p.drawLine(at + QPointF(-1.1, 0.5), at + QPointF(1.1, -0.5));
+        }
+    });
+}
+
+namespace {
+
+// The heat detector's guard round its sensor.
 const Disc kGuard{34.0, 41.5, 11.0, 6.0};
 const double kGuardHeight = 6.5;
 
 void heatDetectorPainting(QPainter& p)
 {
-    drawBase(p, kHeatBase, kHeatBaseHeight);
-    drawHead(p, kHeatHead, kHeatHeadHeight);
+    drawDetector(p, kHeat);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(185, 185, 190), 0.7));
-    p.drawEllipse(kHeatHead.scaled(0.86).rect());
+    p.drawEllipse(kHeat.head.scaled(0.86).rect());
 
     // The slotted guard round the sensor.
     p.setPen(Qt::NoPen);
@@ -228,16 +244,6 @@ void heatDetectorPainting(QPainter& p)
 }
 
 } // namespace
-
-QImage smokeDetector()
-{
-    return render(QSize(71, 64), smokeDetectorPainting);
-}
-
-QImage detectorBase()
-{
-    return render(QSize(71, 64), detectorBasePainting);
-}
 
 QImage heatDetector()
 {

@@ -137,6 +137,14 @@ QRadialGradient radialGradient(QPointF centre, double radius, QPointF focal, con
     return g;
 }
 
+QPainterPath closedPath(const QPolygonF& corners)
+{
+    QPainterPath path;
+    path.addPolygon(corners);
+    path.closeSubpath();
+    return path;
+}
+
 QLinearGradient cylinderShade(double left, double right, QColor base, double highlight)
 {
     QLinearGradient g(left, 0, right, 0);

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainterPath>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -45,6 +46,9 @@ QLinearGradient linearGradient(QPointF from, QPointF to, const QGradientStops& s
 // unless given), through `stops`.
 QRadialGradient radialGradient(QPointF centre, double radius, const QGradientStops& stops);
 QRadialGradient radialGradient(QPointF centre, double radius, QPointF focal, const QGradientStops& stops);
+
+// The closed outline through `corners`.
+QPainterPath closedPath(const QPolygonF& corners);
 
 // A colour mixed from `a` and `b` (t = 0 gives a).
 QColor mix(QColor a, QColor b, double t);
