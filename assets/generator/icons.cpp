@@ -42,6 +42,22 @@ public:
         fill(x0, y0, x0, y1, colour);
         fill(x1, y0, x1, y1, colour);
     }
+    // A filled rectangle in a black frame.
+    void box(int x0, int y0, int x1, int y1, int colour)
+    {
+        fill(x0, y0, x1, y1, colour);
+        frame(x0, y0, x1, y1, Black);
+    }
+    // The edges of a rectangle: `upperLeft` along the top and the left,
+    // `lowerRight` along the bottom and the right (raised when the upper left
+    // is the lighter colour, sunken when it is the darker).
+    void bevel(int x0, int y0, int x1, int y1, int upperLeft, int lowerRight)
+    {
+        fill(x0, y0, x1, y0, upperLeft);
+        fill(x0, y0, x0, y1, upperLeft);
+        fill(x0 + 1, y1, x1, y1, lowerRight);
+        fill(x1, y0 + 1, x1, y1, lowerRight);
+    }
     void set(int x, int y, int colour)
     {
         if (x >= 0 && y >= 0 && x < size_ && y < size_)
@@ -83,8 +99,7 @@ void softwareBox(PixelIcon& i, int x, int y, int w, int h, int depth)
     }
     i.fill(x + depth, y - depth - 1, right + depth + 1, y - depth - 1, Black); // back edge
     i.fill(right + depth + 1, y - depth - 1, right + depth + 1, bottom - depth, Black);
-    i.fill(x, y, right, bottom, Red);
-    i.frame(x, y, right, bottom, Black);
+    i.box(x, y, right, bottom, Red);
     const int band = std::max(1, h / 6);
     i.fill(x + 1, y + 2, right - 1, y + 1 + band, Yellow);
     const int disc = std::max(2, w / 2);
@@ -103,28 +118,19 @@ void softwareBox(PixelIcon& i, int x, int y, int w, int h, int depth)
 QImage icon32()
 {
     PixelIcon i(32);
-    // The monitor: a grey case round a blue screen, on a stand.
-    i.fill(8, 1, 30, 20, Silver);
-    i.fill(8, 1, 30, 1, White);
-    i.fill(8, 1, 8, 20, White);
-    i.fill(9, 20, 30, 20, Grey);
-    i.fill(30, 2, 30, 20, Grey);
-    i.frame(7, 0, 31, 21, Black);
+    // The monitor: a raised grey case round a sunken blue screen, on a stand.
+    i.box(7, 0, 31, 21, Silver);
+    i.bevel(8, 1, 30, 20, White, Grey);
     i.fill(11, 3, 27, 16, Blue);
-    i.frame(10, 2, 28, 17, Grey);
-    i.fill(11, 17, 28, 17, White);
-    i.fill(28, 3, 28, 17, White);
+    i.bevel(10, 2, 28, 17, Grey, White);
     i.fill(12, 4, 15, 4, Aqua);
     i.fill(12, 5, 12, 6, Aqua);
     i.fill(17, 8, 25, 8, White);
     i.fill(17, 10, 23, 10, Aqua);
     i.fill(17, 12, 25, 12, Aqua);
     i.fill(26, 19, 28, 19, Yellow);
-    i.fill(16, 22, 23, 23, Grey);
-    i.frame(16, 22, 23, 23, Black);
-    i.fill(12, 24, 28, 26, Silver);
-    i.fill(12, 24, 28, 24, White);
-    i.frame(11, 24, 29, 27, Black);
+    i.box(16, 22, 23, 23, Grey);
+    i.box(11, 24, 29, 27, Silver);
     softwareBox(i, 1, 17, 13, 15, 3);
     return i.image();
 }
@@ -132,15 +138,13 @@ QImage icon32()
 QImage icon16()
 {
     PixelIcon i(16);
-    i.fill(4, 0, 15, 10, Silver);
-    i.frame(4, 0, 15, 10, Black);
+    i.box(4, 0, 15, 10, Silver);
     i.fill(6, 2, 13, 7, Blue);
     i.fill(7, 3, 8, 3, Aqua);
     i.fill(9, 5, 12, 5, White);
     i.fill(5, 9, 14, 9, Grey);
     i.fill(8, 11, 12, 11, Grey);
-    i.fill(6, 12, 14, 13, Silver);
-    i.frame(6, 12, 14, 13, Black);
+    i.box(6, 12, 14, 13, Silver);
     softwareBox(i, 0, 8, 8, 8, 2);
     return i.image();
 }
