@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace assetgen {
@@ -102,6 +103,19 @@ std::vector<double> struckBell(long total, int rate, const std::vector<Partial>&
     return out;
 }
 
+constexpr int kSynthesisRate = 22050;
+
+// A sound at kSynthesisRate, 16 bits, `total` samples long, sample `n` being
+// `sample(n)`, scaled so that its loudest sample reaches `peak`.
+Sound synthesized(long total, double peak, const std::function<double(long n)>& sample)
+{
+    Sound s{kSynthesisRate, 16, std::vector<double>(std::size_t(total), 0.0)};
+    for (long n = 0; n < total; ++n)
+        s.samples[std::size_t(n)] = sample(n);
+    normalise(s.samples, peak);
+    return s;
+}
+
 // A frequency close to `hz` that completes a whole number of cycles in
 // `samples` samples, so that a sound of that length loops without a seam.
 double loopFrequency(double hz, long samples, int rate)
@@ -179,26 +193,22 @@ Sound longBleeping()
 
 Sound lampTestBleep()
 {
-    Sound s{22050, 16, {}};
+    // 1.3 kHz rich in harmonics, faded in and out.
     const long total = 16678;
-    s.samples.assign(std::size_t(total), 0.0);
     const double amplitudes[] = {1.0, 0.45, 0.32, 0.18, 0.14, 0.07};
-    for (long n = 0; n < total; ++n) {
-        const double phase = kTwoPi * 1300.0 * double(n) / s.rate;
+    return synthesized(total, 0.50, [&](long n) {
+        const double phase = kTwoPi * 1300.0 * double(n) / kSynthesisRate;
         double v = 0;
         for (int h = 0; h < 6; ++h)
             v += amplitudes[h] * std::sin((h + 1) * phase);
-        s.samples[std::size_t(n)] = v * ramp(n, 110) * ramp(total - n, 110);
-    }
-    normalise(s.samples, 0.50);
-    return s;
+        return v * ramp(n, 110) * ramp(total - n, 110);
+    });
 }
 
 Sound defaultDing()
 {
-    Sound s{22050, 16, {}};
+    // A struck chime: a few partials, each dying away at its own pace.
     const long total = 11025;
-    s.samples.assign(std::size_t(total), 0.0);
     struct Tone {
         double frequency;
         double amplitude;
@@ -210,15 +220,13 @@ Sound defaultDing()
         {3955.5, 0.10, 0.05},
         {4210.0, 0.07, 0.03},
     };
-    for (long n = 0; n < total; ++n) {
-        const double t = double(n) / s.rate;
+    return synthesized(total, 0.50, [&](long n) {
+        const double t = double(n) / kSynthesisRate;
         double v = 0;
         for (const Tone& tone : tones)
             v += tone.amplitude * std::exp(-t / tone.decay) * std::sin(kTwoPi * tone.frequency * t);
-        s.samples[std::size_t(n)] = v * ramp(n, 44) * ramp(total - n, 660);
-    }
-    normalise(s.samples, 0.50);
-    return s;
+        return v * ramp(n, 44) * ramp(total - n, 660);
+    });
 }
 
 Sound alarmRing()
