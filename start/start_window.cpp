@@ -57,8 +57,15 @@ constexpr Rgb kNavy{0, 0, 128};
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kYellow{255, 255, 0};
 constexpr Rgb kDarkRed{192, 0, 0};
-constexpr Font kAudienceFont{};
 constexpr Font kButtonFont{nullptr, 9.75, true, false};
+
+// One line of the list of the program's audience: white, in the default font,
+// 195 twips high at the list's left edge.
+constexpr Row audienceLine(const char* name, int top, int width, const char* text)
+{
+    return {.name = name, .kind = Kind::Label, .left = 11400, .top = top, .width = width, .height = 195,
+            .text = text, .colour = kWhite};
+}
 
 const char* const kBlinkingLabel = "Label19";
 
@@ -74,18 +81,12 @@ const Row kLayout[] = {
      .font = {"Bradley Hand ITC", 14.25, true, true}},
     {.name = "Picture6", .kind = Kind::Picture, .left = 5160, .top = 2160, .width = 495, .height = 495},
     {.name = "Picture5", .kind = Kind::Picture, .left = 9960, .top = 3000, .width = 1335, .height = 1335},
-    {.name = "Label13", .kind = Kind::Label, .left = 11400, .top = 3000, .width = 1920, .height = 195,
-     .text = "-  New fire alarm engineers.", .colour = kWhite, .font = kAudienceFont},
-    {.name = "Label14", .kind = Kind::Label, .left = 11400, .top = 3240, .width = 2025, .height = 195,
-     .text = "-  Alarm company admin staff", .colour = kWhite, .font = kAudienceFont},
-    {.name = "Label15", .kind = Kind::Label, .left = 11400, .top = 3480, .width = 990, .height = 195,
-     .text = "-  Fire officers.", .colour = kWhite, .font = kAudienceFont},
-    {.name = "Label16", .kind = Kind::Label, .left = 11400, .top = 3720, .width = 945, .height = 195,
-     .text = "-  Fire fighters", .colour = kWhite, .font = kAudienceFont},
-    {.name = "Label17", .kind = Kind::Label, .left = 11400, .top = 3960, .width = 3180, .height = 195,
-     .text = "-  On site responsible persons or (care takers)", .colour = kWhite, .font = kAudienceFont},
-    {.name = "Label18", .kind = Kind::Label, .left = 11400, .top = 4200, .width = 3315, .height = 195,
-     .text = "-  Whole sellers of fire alarm system's stuff... etc", .colour = kWhite, .font = kAudienceFont},
+    audienceLine("Label13", 3000, 1920, "-  New fire alarm engineers."),
+    audienceLine("Label14", 3240, 2025, "-  Alarm company admin staff"),
+    audienceLine("Label15", 3480, 990, "-  Fire officers."),
+    audienceLine("Label16", 3720, 945, "-  Fire fighters"),
+    audienceLine("Label17", 3960, 3180, "-  On site responsible persons or (care takers)"),
+    audienceLine("Label18", 4200, 3315, "-  Whole sellers of fire alarm system's stuff... etc"),
     {.name = "Picture4", .kind = Kind::Picture, .left = 5400, .top = 4680, .width = 615, .height = 615},
     {.name = "Label8", .kind = Kind::Label, .left = 5640, .top = 4800, .width = 5040, .height = 2655,
      .text = "KVR", .colour = kWhite, .font = {"Tempus Sans ITC", 102, false, true}},
