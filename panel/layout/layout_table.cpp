@@ -8,6 +8,39 @@ namespace kvr {
 
 namespace {
 
+// Looks shared by the controls that the window repeats alike: the detectors'
+// LEDs, the front plate's LEDs, the test keys and the spray jets. A row of the
+// table places one of them with placed(), which takes only the control's id,
+// container and place from the row.
+constexpr LayoutRow kDetectorLed{.kind = Kind::PictureBox, .width = 135, .height = 135,
+                                 .back = colour::Black,
+                                 .hasBorder = true};
+constexpr LayoutRow kPanelLed{.kind = Kind::Shape, .width = 255, .height = 255,
+                              .shape = ShapeKind::Circle,
+                              .back = colour::White};
+constexpr LayoutRow kTestKey{.kind = Kind::PictureBox, .width = 225, .height = 960,
+                             .picture = StoredImage::TestKey, .fits = true,
+                             .draggable = true,
+                             .visible = false};
+constexpr LayoutRow kSprayJet{.kind = Kind::Line,
+                              .fore = colour::Red, .borderWidth = 2,
+                              .visible = false};
+
+// `look` as the control of `at`, in its container at its place; a line's place
+// is both its ends.
+constexpr LayoutRow placed(LayoutRow look, const LayoutRow& at)
+{
+    look.id = at.id;
+    look.container = at.container;
+    look.left = at.left;
+    look.top = at.top;
+    if (look.kind == Kind::Line) {
+        look.width = at.width;
+        look.height = at.height;
+    }
+    return look;
+}
+
 // The panel window, back to front. The painted layer of the window comes
 // first (it lies behind every widget anyway), then the widgets. A container
 // always comes before the controls it holds.
@@ -90,30 +123,12 @@ constexpr LayoutRow kRows[] = {
      .fore = colour::Black, .borderWidth = 1},
 
     // Spray jets: two lines from each can's top to its smoke detector
-    {.id = Ctl::SprayLine1, .kind = Kind::Line,
-     .left = 14760, .top = 5640, .width = 14040, .height = 5160,
-     .fore = colour::Red, .borderWidth = 2,
-     .visible = false},
-    {.id = Ctl::SprayLine2, .kind = Kind::Line,
-     .left = 15000, .top = 5640, .width = 14880, .height = 4920,
-     .fore = colour::Red, .borderWidth = 2,
-     .visible = false},
-    {.id = Ctl::SprayLine3, .kind = Kind::Line,
-     .left = 12720, .top = 6480, .width = 13320, .height = 6720,
-     .fore = colour::Red, .borderWidth = 2,
-     .visible = false},
-    {.id = Ctl::SprayLine4, .kind = Kind::Line,
-     .left = 13440, .top = 6600, .width = 13320, .height = 5880,
-     .fore = colour::Red, .borderWidth = 2,
-     .visible = false},
-    {.id = Ctl::SprayLine5, .kind = Kind::Line,
-     .left = 11880, .top = 2160, .width = 12120, .height = 1560,
-     .fore = colour::Red, .borderWidth = 2,
-     .visible = false},
-    {.id = Ctl::SprayLine6, .kind = Kind::Line,
-     .left = 12120, .top = 2280, .width = 12720, .height = 2160,
-     .fore = colour::Red, .borderWidth = 2,
-     .visible = false},
+    placed(kSprayJet, {.id = Ctl::SprayLine1, .left = 14760, .top = 5640, .width = 14040, .height = 5160}),
+    placed(kSprayJet, {.id = Ctl::SprayLine2, .left = 15000, .top = 5640, .width = 14880, .height = 4920}),
+    placed(kSprayJet, {.id = Ctl::SprayLine3, .left = 12720, .top = 6480, .width = 13320, .height = 6720}),
+    placed(kSprayJet, {.id = Ctl::SprayLine4, .left = 13440, .top = 6600, .width = 13320, .height = 5880}),
+    placed(kSprayJet, {.id = Ctl::SprayLine5, .left = 11880, .top = 2160, .width = 12120, .height = 1560}),
+    placed(kSprayJet, {.id = Ctl::SprayLine6, .left = 12120, .top = 2280, .width = 12720, .height = 2160}),
 
     // The plate's shadow along its left side and bottom
     {.id = Ctl::Line28, .kind = Kind::Line,
@@ -135,38 +150,14 @@ constexpr LayoutRow kRows[] = {
      .fore = colour::White},
 
     // LEDs: borderless circles, white while unlit
-    {.id = Ctl::LEDfire1, .kind = Kind::Shape,
-     .left = 14400, .top = 7080, .width = 255, .height = 255,
-     .shape = ShapeKind::Circle,
-     .back = colour::White},
-    {.id = Ctl::LEDfault1, .kind = Kind::Shape,
-     .left = 14400, .top = 7440, .width = 255, .height = 255,
-     .shape = ShapeKind::Circle,
-     .back = colour::White},
-    {.id = Ctl::LEDfire2, .kind = Kind::Shape,
-     .left = 12840, .top = 7080, .width = 255, .height = 255,
-     .shape = ShapeKind::Circle,
-     .back = colour::White},
-    {.id = Ctl::LEDfault2, .kind = Kind::Shape,
-     .left = 12840, .top = 7440, .width = 255, .height = 255,
-     .shape = ShapeKind::Circle,
-     .back = colour::White},
-    {.id = Ctl::LEDSounder, .kind = Kind::Shape,
-     .left = 11400, .top = 7080, .width = 255, .height = 255,
-     .shape = ShapeKind::Circle,
-     .back = colour::White},
-    {.id = Ctl::LEDcommonfault, .kind = Kind::Shape,
-     .left = 14400, .top = 8400, .width = 255, .height = 255,
-     .shape = ShapeKind::Circle,
-     .back = colour::White},
-    {.id = Ctl::LEDEvacuation, .kind = Kind::Shape,
-     .left = 14400, .top = 8760, .width = 255, .height = 255,
-     .shape = ShapeKind::Circle,
-     .back = colour::White},
-    {.id = Ctl::LEDpower, .kind = Kind::Shape,
-     .left = 14400, .top = 9120, .width = 255, .height = 255,
-     .shape = ShapeKind::Circle,
-     .back = colour::White},
+    placed(kPanelLed, {.id = Ctl::LEDfire1, .left = 14400, .top = 7080}),
+    placed(kPanelLed, {.id = Ctl::LEDfault1, .left = 14400, .top = 7440}),
+    placed(kPanelLed, {.id = Ctl::LEDfire2, .left = 12840, .top = 7080}),
+    placed(kPanelLed, {.id = Ctl::LEDfault2, .left = 12840, .top = 7440}),
+    placed(kPanelLed, {.id = Ctl::LEDSounder, .left = 11400, .top = 7080}),
+    placed(kPanelLed, {.id = Ctl::LEDcommonfault, .left = 14400, .top = 8400}),
+    placed(kPanelLed, {.id = Ctl::LEDEvacuation, .left = 14400, .top = 8760}),
+    placed(kPanelLed, {.id = Ctl::LEDpower, .left = 14400, .top = 9120}),
 
     // Legends beside and under the LEDs
     {.id = Ctl::Fire, .kind = Kind::Label,
@@ -280,10 +271,7 @@ constexpr LayoutRow kRows[] = {
      .picture = StoredImage::SpareHeatHead, .fits = true,
      .draggable = true,
      .visible = false},
-    {.id = Ctl::Light6, .kind = Kind::PictureBox, .container = Ctl::SpareHD,
-     .left = 480, .top = 240, .width = 135, .height = 135,
-     .back = colour::Black,
-     .hasBorder = true},
+    placed(kDetectorLed, {.id = Ctl::Light6, .container = Ctl::SpareHD, .left = 480, .top = 240}),
 
     // Guide controls and spares that belong to the window and lie over the
     // frame and the tray
@@ -307,10 +295,7 @@ constexpr LayoutRow kRows[] = {
      .picture = StoredImage::SmokeDetector, .fits = true,
      .draggable = true,
      .visible = false},
-    {.id = Ctl::Light7, .kind = Kind::PictureBox, .container = Ctl::SpareSD,
-     .left = 480, .top = 240, .width = 135, .height = 135,
-     .back = colour::Black,
-     .hasBorder = true},
+    placed(kDetectorLed, {.id = Ctl::Light7, .container = Ctl::SpareSD, .left = 480, .top = 240}),
 
     // Left column: logo, sound containers, Back and Exit
     {.id = Ctl::KVRICON, .kind = Kind::PictureBox,
@@ -406,81 +391,42 @@ constexpr LayoutRow kRows[] = {
      .left = 12240, .top = 1200, .width = 1065, .height = 960,
      .picture = StoredImage::SmokeDetector, .fits = true,
      .draggable = true},
-    {.id = Ctl::Light3, .kind = Kind::PictureBox, .container = Ctl::SD3,
-     .left = 480, .top = 240, .width = 135, .height = 135,
-     .back = colour::Black,
-     .hasBorder = true},
+    placed(kDetectorLed, {.id = Ctl::Light3, .container = Ctl::SD3, .left = 480, .top = 240}),
     {.id = Ctl::HD1, .kind = Kind::PictureBox,
      .left = 13800, .top = 1200, .width = 1020, .height = 885,
      .picture = StoredImage::HeatDetector, .fits = true,
      .draggable = true},
-    {.id = Ctl::Light4, .kind = Kind::PictureBox,
-     .left = 14400, .top = 1560, .width = 135, .height = 135,
-     .back = colour::Black,
-     .hasBorder = true},
+    placed(kDetectorLed, {.id = Ctl::Light4, .left = 14400, .top = 1560}),
     {.id = Ctl::HD2, .kind = Kind::PictureBox,
      .left = 12240, .top = 2760, .width = 1020, .height = 885,
      .picture = StoredImage::HeatDetector, .fits = false,
      .draggable = true},
-    {.id = Ctl::Light5, .kind = Kind::PictureBox,
-     .left = 12840, .top = 3120, .width = 135, .height = 135,
-     .back = colour::Black,
-     .hasBorder = true},
+    placed(kDetectorLed, {.id = Ctl::Light5, .left = 12840, .top = 3120}),
     {.id = Ctl::SD1, .kind = Kind::PictureBox,
      .left = 13800, .top = 4200, .width = 1065, .height = 960,
      .picture = StoredImage::SmokeDetector, .fits = true,
      .draggable = true},
-    {.id = Ctl::Light1, .kind = Kind::PictureBox,
-     .left = 14280, .top = 4440, .width = 135, .height = 135,
-     .back = colour::Black,
-     .hasBorder = true},
+    placed(kDetectorLed, {.id = Ctl::Light1, .left = 14280, .top = 4440}),
     {.id = Ctl::SD2, .kind = Kind::PictureBox,
      .left = 12240, .top = 5520, .width = 1065, .height = 960,
      .picture = StoredImage::SmokeDetector, .fits = true,
      .draggable = true},
-    {.id = Ctl::Light2, .kind = Kind::PictureBox,
-     .left = 12720, .top = 5760, .width = 135, .height = 135,
-     .back = colour::Black,
-     .hasBorder = true},
+    placed(kDetectorLed, {.id = Ctl::Light2, .left = 12720, .top = 5760}),
 
     // Call points: the inserted test key, then the loose one, then the call
     // point in front of both (it hides the inserted key's upper part)
-    {.id = Ctl::TestKey22, .kind = Kind::PictureBox,
-     .left = 14040, .top = 3120, .width = 225, .height = 960,
-     .picture = StoredImage::TestKey, .fits = true,
-     .draggable = true,
-     .visible = false},
-    {.id = Ctl::TestKey2, .kind = Kind::PictureBox,
-     .left = 14040, .top = 3480, .width = 225, .height = 960,
-     .picture = StoredImage::TestKey, .fits = true,
-     .draggable = true,
-     .visible = false},
+    placed(kTestKey, {.id = Ctl::TestKey22, .left = 14040, .top = 3120}),
+    placed(kTestKey, {.id = Ctl::TestKey2, .left = 14040, .top = 3480}),
     {.id = Ctl::MCP2, .kind = Kind::PictureBox,
      .left = 13920, .top = 2760, .width = 870, .height = 840,
      .picture = StoredImage::CallPoint, .fits = true},
-    {.id = Ctl::TestKey33, .kind = Kind::PictureBox,
-     .left = 12480, .top = 4440, .width = 225, .height = 960,
-     .picture = StoredImage::TestKey, .fits = true,
-     .draggable = true,
-     .visible = false},
-    {.id = Ctl::TestKey3, .kind = Kind::PictureBox,
-     .left = 12480, .top = 4920, .width = 225, .height = 960,
-     .picture = StoredImage::TestKey, .fits = true,
-     .draggable = true,
-     .visible = false},
+    placed(kTestKey, {.id = Ctl::TestKey33, .left = 12480, .top = 4440}),
+    placed(kTestKey, {.id = Ctl::TestKey3, .left = 12480, .top = 4920}),
     {.id = Ctl::MCP3, .kind = Kind::PictureBox,
      .left = 12360, .top = 4200, .width = 870, .height = 840,
      .picture = StoredImage::CallPoint, .fits = true},
-    {.id = Ctl::TestKey11, .kind = Kind::PictureBox,
-     .left = 14040, .top = 6000, .width = 225, .height = 960,
-     .picture = StoredImage::TestKey, .fits = true,
-     .draggable = true,
-     .visible = false},
-    {.id = Ctl::TestKey1, .kind = Kind::PictureBox,
-     .left = 14040, .top = 6360, .width = 225, .height = 960,
-     .picture = StoredImage::TestKey, .fits = true,
-     .draggable = true,
-     .visible = false},
+    placed(kTestKey, {.id = Ctl::TestKey11, .left = 14040, .top = 6000}),
+    placed(kTestKey, {.id = Ctl::TestKey1, .left = 14040, .top = 6360}),
     {.id = Ctl::MCP1, .kind = Kind::PictureBox,
      .left = 13920, .top = 5640, .width = 870, .height = 840,
      .picture = StoredImage::CallPoint, .fits = true},
