@@ -31,10 +31,9 @@ public:
 
     std::optional<QImage> load(const QString& fileName) override;
 
-    const QString& folder() const { return folder_; }
+private:
     QString pathOf(const QString& fileName) const;
 
-private:
     // A decoded picture and the file it was read from, as it was then.
     struct Decoded {
         QImage image;
