@@ -21,8 +21,6 @@ class QRubberBand;
 namespace kvr {
 
 class DragLayer : public QObject {
-    Q_OBJECT
-
 public:
     enum class Notification { Enter = 0, Leave = 1, Over = 2 };
 

@@ -1,11 +1,11 @@
 #include "platform/folder_pictures.h"
 
+#include "platform/log.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
-
-#include <cstdio>
 
 namespace kvr {
 
@@ -56,7 +56,7 @@ std::optional<QImage> FolderPictures::load(const QString& fileName)
         const QString message = QStringLiteral("The picture \"%1\" could not be loaded (%2). "
                                                "The panel goes on without it.")
                                     .arg(QDir::toNativeSeparators(path), why);
-        std::fprintf(stderr, "kvr01: %s\n", qPrintable(message));
+        qCWarning(kvrLog).noquote() << message;
         if (report_)
             report_(message);
     }

@@ -18,7 +18,7 @@ QString defaultAssetFolder();
 
 // Asset pictures read from a folder. A file that is missing or cannot be read
 // as a picture is reported once per run with its full path, through `report`
-// (the program shows a message box) and on standard error.
+// (the program shows a message box) and in the program's log.
 //
 // A picture is decoded once and kept; it is read again when its file's size
 // or modification time has changed since, so a file replaced while the
@@ -31,10 +31,9 @@ public:
 
     std::optional<QImage> load(const QString& fileName) override;
 
-    const QString& folder() const { return folder_; }
+private:
     QString pathOf(const QString& fileName) const;
 
-private:
     // A decoded picture and the file it was read from, as it was then.
     struct Decoded {
         QImage image;

@@ -1,10 +1,11 @@
 #include "platform/pulse_output.h"
 
+#include "platform/log.h"
+
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <pthread.h>
 #include <vector>
 
@@ -19,18 +20,13 @@ constexpr auto kConnectTimeout = std::chrono::seconds(5);
 
 } // namespace
 
-void PulseOutput::noticeOnStandardError(const QString& line)
-{
-    std::fprintf(stderr, "kvr01: %s\n", qPrintable(line));
-}
-
 // The output's thread and everything of the sound server's that it uses.
 // Only that thread touches the context and the stream; other threads only
 // wake its main loop.
 class PulseOutput::Loop {
 public:
-    Loop(PulseOutput& owner, Settings settings, Notice notice)
-        : owner_(owner), settings_(std::move(settings)), notice_(std::move(notice)), mainloop_(pa_mainloop_new())
+    Loop(PulseOutput& owner, Settings settings)
+        : owner_(owner), settings_(std::move(settings)), mainloop_(pa_mainloop_new())
     {
         owner_.mixer_.setWake([this] { pa_mainloop_wakeup(mainloop_); });
         thread_ = std::thread([this] { run(); });
@@ -121,17 +117,11 @@ private:
         retryAt_ = Clock::now() + std::chrono::milliseconds(settings_.retryMs);
         if (wasStreaming) {
             saidSilent_ = true; // the server is known to be there: it is away, not missing
-            say("the sound server has gone away; the panel's sounds come back as soon as it answers again.");
+            qCWarning(kvrLog, "the sound server has gone away; the panel's sounds come back as soon as it answers again.");
         } else if (!saidSilent_) {
             saidSilent_ = true;
-            say("no audio output device was found; the panel runs without sound.");
+            qCWarning(kvrLog, "no audio output device was found; the panel runs without sound.");
         }
-    }
-
-    void say(const char* line)
-    {
-        if (notice_)
-            notice_(QString::fromLatin1(line));
     }
 
     static void onContextState(pa_context* context, void* self)
@@ -242,7 +232,6 @@ private:
 
     PulseOutput& owner_;
     Settings settings_;
-    Notice notice_;
     pa_mainloop* mainloop_;
     std::thread thread_;
     std::atomic<bool> quit_{false};
@@ -257,8 +246,8 @@ private:
     Clock::time_point giveUpAt_{};
 };
 
-PulseOutput::PulseOutput(SoundMixer& mixer, Settings settings, Notice notice)
-    : mixer_(mixer), loop_(std::make_unique<Loop>(*this, std::move(settings), std::move(notice)))
+PulseOutput::PulseOutput(SoundMixer& mixer, Settings settings)
+    : mixer_(mixer), loop_(std::make_unique<Loop>(*this, std::move(settings)))
 {
 }
 

@@ -8,15 +8,14 @@
 //
 // When there is no server, or the server goes away during the run, the
 // output tries again every second and streams as soon as one answers; the
-// first time the program finds itself without sound it says so once.
+// first time the program finds itself without sound it says so once, in the
+// program's log (from the output's thread).
 
 #include "platform/sound_mixer.h"
 
 #include <QByteArray>
-#include <QString>
 
 #include <atomic>
-#include <functional>
 #include <memory>
 #include <thread>
 
@@ -32,11 +31,8 @@ struct PulseSettings {
 class PulseOutput {
 public:
     using Settings = PulseSettings;
-    // Said on the output's thread.
-    using Notice = std::function<void(const QString& line)>;
-    static void noticeOnStandardError(const QString& line);
 
-    explicit PulseOutput(SoundMixer& mixer, Settings settings = {}, Notice notice = &PulseOutput::noticeOnStandardError);
+    explicit PulseOutput(SoundMixer& mixer, Settings settings = {});
     // Closes the stream and ends the thread.
     ~PulseOutput();
 

@@ -1,23 +1,14 @@
 #include "platform/sound_mixer.h"
 
+#include "platform/log.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace kvr {
-
-void SoundMixer::reportOnStandardError(const QString& message)
-{
-    std::fprintf(stderr, "kvr01: %s\n", qPrintable(message));
-}
-
-SoundMixer::SoundMixer(Reporter report)
-    : report_(std::move(report))
-{
-}
 
 void SoundMixer::start(Voice voice, Sound sound)
 {
@@ -147,12 +138,12 @@ SoundMixer::Decoded* SoundMixer::decoded(const QString& path)
 
 void SoundMixer::reportOnce(const QString& path, const QString& why)
 {
-    if (reported_.contains(path) || !report_)
+    if (reported_.contains(path))
         return;
     reported_.insert(path);
-    report_(QStringLiteral("The sound \"%1\" could not be played (%2); the panel's own default sound plays "
-                           "in its place.")
-                .arg(QDir::toNativeSeparators(path), why));
+    qCWarning(kvrLog).noquote() << QStringLiteral("The sound \"%1\" could not be played (%2); the panel's own "
+                                                  "default sound plays in its place.")
+                                       .arg(QDir::toNativeSeparators(path), why);
 }
 
 void SoundMixer::render(std::int16_t* out, std::size_t frames, OutputFormat format)

@@ -49,12 +49,9 @@ public:
         bool loops = false;
     };
 
-    // Tells of a sound file that cannot be played, once per file; called on
-    // the rendering thread.
-    using Reporter = std::function<void(const QString& message)>;
-    static void reportOnStandardError(const QString& message);
-
-    explicit SoundMixer(Reporter report = &SoundMixer::reportOnStandardError);
+    // A sound file that cannot be played is reported in the program's log,
+    // once per file, from the rendering thread.
+    SoundMixer() = default;
 
     SoundMixer(const SoundMixer&) = delete;
     SoundMixer& operator=(const SoundMixer&) = delete;
@@ -105,7 +102,6 @@ private:
     Decoded* decoded(const QString& path);
     void reportOnce(const QString& path, const QString& why);
 
-    Reporter report_;
     std::function<void()> wake_;
     std::mutex lock_;
     std::vector<Request> requests_; // made, not yet carried out

@@ -47,8 +47,9 @@ kvr_runtime_dir() {
     fi
 }
 
-# kvr_build_in DIR [extra cmake arguments...]: configures and builds into DIR.
-# The build log is kept in DIR/build.log.
+# kvr_build_in DIR [extra cmake arguments...]: configures and builds into DIR,
+# every target, or only KVR_BUILD_TARGET when that is set. The build log is
+# kept in DIR/build.log.
 kvr_build_in() {
     local dir=$1
     shift
@@ -56,13 +57,25 @@ kvr_build_in() {
     kvr_runtime_dir
     cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >"$dir/configure.log" 2>&1 \
         || { cat "$dir/configure.log"; return 1; }
-    cmake --build "$dir" --parallel "$(nproc)" 2>&1 | tee "$dir/build.log"
+    cmake --build "$dir" --parallel "$(nproc)" ${KVR_BUILD_TARGET:+--target "$KVR_BUILD_TARGET"} 2>&1 \
+        | tee "$dir/build.log"
     return "${PIPESTATUS[0]}"
 }
 
-# kvr_build [extra cmake arguments...]: the normal build, into $BUILD.
+# kvr_build [extra cmake arguments...]: the normal build, with the tests and
+# the benchmarks, into $BUILD.
 kvr_build() {
-    kvr_build_in "$BUILD" "$@"
+    kvr_build_in "$BUILD" -DBUILD_TESTING=ON "$@"
+}
+
+# kvr_build_program: the program alone, into $BUILD. A new build folder is
+# made without the tests and the benchmarks, which need more of Qt (Test,
+# Multimedia); one that already has them keeps them, so that scripts/run and
+# scripts/test can share it without switching it back and forth.
+kvr_build_program() {
+    local testing=()
+    [ -f "$BUILD/CMakeCache.txt" ] || testing=(-DBUILD_TESTING=OFF)
+    KVR_BUILD_TARGET=kvr01 kvr_build_in "$BUILD" "${testing[@]}"
 }
 
 # Fails when a build log holds a compiler warning.

@@ -20,8 +20,6 @@ namespace kvr {
 class StartPictures;
 
 class StartWindow : public QWidget {
-    Q_OBJECT
-
 public:
     // openPanel: what the OpenKVR01 click does (create or show the panel window).
     explicit StartWindow(std::function<void()> openPanel, QWidget* parent = nullptr);

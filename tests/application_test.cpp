@@ -84,7 +84,6 @@ void ApplicationTest::panelOpensCompleteWithoutAssetFolder()
     QVERIFY(w);
     QVERIFY(w->isVisible());
     QCOMPARE(w->windowTitle(), QStringLiteral("KVR01"));
-    QVERIFY(app.panel()->loaded());
     QVERIFY(app.panel()->flags.SystemOn);
     // Every picture box shows its stored picture; the spares, the exercise
     // list and the loudspeakers are there.

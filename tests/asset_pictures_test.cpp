@@ -1,7 +1,9 @@
 // The asset folder: pictures read by file name, each bad file reported once
-// with its full path, the program going on without it.
+// with its full path (to the program's message box and in its log), the
+// program going on without it.
 
 #include "platform/folder_pictures.h"
+#include "reports.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +18,7 @@ class AssetPicturesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { test::watchReports(); }
     void readsAPictureByName();
     void badFileReportedOnceWithItsPath_data();
     void badFileReportedOnceWithItsPath();
@@ -62,12 +65,14 @@ void AssetPicturesTest::badFileReportedOnceWithItsPath()
     }
     QStringList reports;
     FolderPictures pictures(dir.path(), [&](const QString& m) { reports << m; });
+    test::expectPictureReport(path);
     for (int i = 0; i < 3; ++i)
         QVERIFY(!pictures.load("Beacon3.jpg").has_value());
     QCOMPARE(reports.size(), 1);
     QVERIFY2(reports.first().contains(QDir::toNativeSeparators(path)), qPrintable(reports.first()));
 
     // Another bad file is reported in its own right.
+    test::expectPictureReport(dir.filePath("Beacon1.jpg"));
     QVERIFY(!pictures.load("Beacon1.jpg").has_value());
     QCOMPARE(reports.size(), 2);
     QVERIFY(reports.last().contains("Beacon1.jpg"));
@@ -78,6 +83,7 @@ void AssetPicturesTest::absentFolder()
     QTemporaryDir dir;
     QStringList reports;
     FolderPictures pictures(dir.filePath("no-such-folder"), [&](const QString& m) { reports << m; });
+    test::expectPictureReport(dir.filePath("no-such-folder/MCP2.jpg"));
     QVERIFY(!pictures.load("MCP2.jpg").has_value());
     QCOMPARE(reports.size(), 1);
 }
@@ -131,8 +137,11 @@ void AssetPicturesTest::changedFileReadAgain()
         QVERIFY(QFile::remove(path));
     }
 
+    const bool good = change == "larger" || change == "newer";
+    if (!good)
+        test::expectPictureReport(path);
     const auto after = pictures.load("Beacon1.jpg");
-    if (change == "larger" || change == "newer") {
+    if (good) {
         QVERIFY(after.has_value());
         QVERIFY(after->cacheKey() != first->cacheKey());
         QCOMPARE(after->size(), change == "larger" ? QSize(60, 50) : QSize(40, 30));

@@ -1,10 +1,11 @@
 // Bad pictures in the asset folder: each picture in turn missing, empty or
 // not a picture at all, and the folder absent. The panel goes on, the
 // trainee's state ends as with a good folder, and each bad file is reported
-// once with its full path.
+// once with its full path (to the message box and in the program's log).
 
 #include "doubles.h"
 #include "platform/folder_pictures.h"
+#include "reports.h"
 
 #include <QDir>
 #include <QFile>
@@ -108,6 +109,7 @@ class BadAssetsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { test::watchReports(); }
     void goodFolderLoadsEveryPicture();
     void eachBadPicture_data();
     void eachBadPicture();
@@ -151,6 +153,7 @@ void BadAssetsTest::eachBadPicture()
 
     Trainee expected(defaultAssetFolder());
     expected.train();
+    test::expectPictureReport(path);
     Trainee bad(folder);
     bad.train();
 
@@ -167,6 +170,8 @@ void BadAssetsTest::folderAbsent()
     QTemporaryDir dir;
     Trainee expected(defaultAssetFolder());
     expected.train();
+    for (const char* file : kPictures)
+        test::expectPictureReport(dir.filePath(QStringLiteral("no-such-folder/") + QLatin1String(file)));
     Trainee t(dir.filePath("no-such-folder"));
     t.train();
     QCOMPARE(t.state(), expected.state());

@@ -149,8 +149,6 @@ void PanelStateTest::loadLeavesGuideAndMembers()
         QCOMPARE(p.at(get).caption, QString());
     for (Ctl mcp : {Ctl::MCP1, Ctl::MCP2, Ctl::MCP3})
         QCOMPARE(p.at(mcp).drag, DragMode::Clickable);
-    QCOMPARE(p.members.CountDown, 0);
-    QCOMPARE(p.members.CountDown2, 0);
     QCOMPARE(p.members.CountDown3, kFalse16);
     QCOMPARE(p.members.AlarmTime3, 0);
 }

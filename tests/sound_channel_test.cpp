@@ -3,13 +3,15 @@
 // the default sound in place of a missing or unplayable file, the bleep mixed
 // in beside the channel, a replaced file heard at its next start, the WAV
 // formats a file may have, the program's looping sounds running from their
-// end straight into their start, and the silent machine's notice.
+// end straight into their start, and the silent machine's notice. Every
+// report is caught in the program's log, once.
 //
 // The mixer is driven here as the output stream drives it, buffer by buffer,
 // without a sound server; sound_engine_test plays it through real ones.
 
 #include "platform/folder_pictures.h"
 #include "platform/panel_sounds.h"
+#include "reports.h"
 #include "sound/streamed_sound.h"
 
 #include <QDir>
@@ -20,7 +22,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <mutex>
 #include <numbers>
 #include <thread>
 #include <vector>
@@ -80,19 +81,6 @@ struct SoundFolder {
     }
 };
 
-// What the mixer reports, in order.
-struct Reports {
-    std::mutex lock;
-    QStringList said;
-    SoundMixer::Reporter reporter()
-    {
-        return [this](const QString& message) {
-            const std::lock_guard<std::mutex> hold(lock);
-            said << message;
-        };
-    }
-};
-
 // The left channel of `frames` frames rendered in buffers of 480 frames,
 // as the output asks for them.
 std::vector<std::int16_t> render(SoundMixer& mixer, OutputFormat format, std::size_t frames)
@@ -142,6 +130,7 @@ class SoundChannelTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { test::watchReports(); }
     void eachStartPlaysItsFileOrTheDefaultSound_data();
     void eachStartPlaysItsFileOrTheDefaultSound();
     void oneSoundAtATimeFromItsFirstSample_data();
@@ -188,8 +177,13 @@ void SoundChannelTest::eachStartPlaysItsFileOrTheDefaultSound()
         else if (content != "missing")
             QVERIFY(folder.write(name, content));
     }
-    Reports reports;
-    SoundMixer mixer(reports.reporter());
+    if (!why.isEmpty()) {
+        const QString bad = QDir::toNativeSeparators(folder.dir.filePath(alarmFile == "copy" ? kBleep : kAlarm));
+        test::expectReport(QStringLiteral("The sound \"%1\" could not be played (%2); the panel's own default sound "
+                                          "plays in its place.")
+                               .arg(bad, why));
+    }
+    SoundMixer mixer;
     MixedSoundChannel channel(mixer, folder.dir.path());
     const std::vector<std::int16_t> standIn = expected({kDefaultSoundPath, {}, true});
 
@@ -204,15 +198,6 @@ void SoundChannelTest::eachStartPlaysItsFileOrTheDefaultSound()
             const std::vector<std::int16_t> heard = render(mixer, kStream, 2 * want.size() + 100);
             QVERIFY2(heard == part(want, 0, heard.size()), qPrintable(sound.path));
         }
-    }
-    const QString bad = QDir::toNativeSeparators(folder.dir.filePath(alarmFile == "copy" ? kBleep : kAlarm));
-    if (why.isEmpty()) {
-        QVERIFY2(reports.said.isEmpty(), qPrintable(reports.said.join(u'\n')));
-    } else {
-        QCOMPARE(reports.said.size(), 1);
-        QCOMPARE(reports.said.front(),
-                 QStringLiteral("The sound \"%1\" could not be played (%2); the panel's own default sound plays in its place.")
-                     .arg(bad, why));
     }
 }
 
@@ -243,7 +228,7 @@ void SoundChannelTest::oneSoundAtATimeFromItsFirstSample()
     QFETCH(bool, oneBuffer);
     QFETCH(QChar, playing);
     QFETCH(int, since);
-    SoundMixer mixer(nullptr);
+    SoundMixer mixer;
     MixedSoundChannel channel(mixer, defaultAssetFolder());
     std::vector<std::int16_t> heard;
     std::size_t mark = 0;
@@ -269,7 +254,7 @@ void SoundChannelTest::oneSoundAtATimeFromItsFirstSample()
 // stops it.
 void SoundChannelTest::lampTestBleepPlaysOnceBesideTheChannel()
 {
-    SoundMixer mixer(nullptr);
+    SoundMixer mixer;
     MixedSoundChannel channel(mixer, defaultAssetFolder());
     MixedBleep bleep(mixer);
     const std::vector<std::int16_t> alarm = expected(channel.alarm());
@@ -304,7 +289,8 @@ void SoundChannelTest::replacedFileIsHeardAtItsNextStart()
         return waveFile(22050, 1, 16, false, 22050, [hz](int f, int) { return 0.5 * std::sin(2 * std::numbers::pi * hz * f / 22050); });
     };
     QVERIFY(folder.write(kAlarm, tone(440)));
-    SoundMixer mixer(nullptr);
+    QVERIFY(folder.put(kBleep));
+    SoundMixer mixer;
     MixedSoundChannel channel(mixer, folder.dir.path());
     const std::vector<std::int16_t> first = expected(channel.alarm());
     channel.startAlarm();
@@ -348,7 +334,8 @@ void SoundChannelTest::waveFormatsPlay()
     const int frames = rate / 2;
     SoundFolder folder;
     QVERIFY(folder.write(kBleep, waveFile(rate, channels, bits, isFloat, frames, [&](int f, int) { return tone(double(f) / rate); })));
-    SoundMixer mixer(nullptr);
+    QVERIFY(folder.put(kAlarm));
+    SoundMixer mixer;
     MixedSoundChannel channel(mixer, folder.dir.path());
     channel.startFaultBleep();
     const std::vector<std::int16_t> heard = render(mixer, {streamRate, 2}, std::size_t(streamRate / 2));
@@ -381,7 +368,7 @@ void SoundChannelTest::loopPointIsSeamless()
     QFETCH(QString, fileName);
     QFETCH(int, rate);
     // One round of the sound as the stream plays it, and the start of the next.
-    SoundMixer mixer(nullptr);
+    SoundMixer mixer;
     MixedSoundChannel channel(mixer, defaultAssetFolder());
     const SoundMixer::Sound sound = fileName == kAlarm ? channel.alarm() : channel.faultBleep();
     const std::vector<int> one = toInts(expected(sound, rate));
@@ -446,17 +433,13 @@ void SoundChannelTest::loopPointIsSeamless()
 // again; requests neither wait nor pile up.
 void SoundChannelTest::silentMachineSaysSoOnce()
 {
-    QStringList said;
-    std::mutex lock;
-    SoundMixer mixer(nullptr);
+    test::expectReport(QStringLiteral("no audio output device was found; the panel runs without sound."));
+    SoundMixer mixer;
     {
         PulseSettings settings;
         settings.server = "unix:/nonexistent/kvr01/pulse/native";
         settings.retryMs = 20;
-        PulseOutput output(mixer, settings, [&](const QString& line) {
-            const std::lock_guard<std::mutex> hold(lock);
-            said << line;
-        });
+        PulseOutput output(mixer, settings);
         MixedSoundChannel channel(mixer, defaultAssetFolder());
         const auto started = std::chrono::steady_clock::now();
         for (int i = 0; i < 200; ++i) {
@@ -468,7 +451,6 @@ void SoundChannelTest::silentMachineSaysSoOnce()
         QVERIFY(!output.streaming());
         QCOMPARE(output.format(), (OutputFormat{0, 0}));
     }
-    QCOMPARE(said, QStringList{QStringLiteral("no audio output device was found; the panel runs without sound.")});
 }
 
 QTEST_GUILESS_MAIN(SoundChannelTest)

@@ -10,6 +10,7 @@
 
 #include "platform/folder_pictures.h"
 #include "platform/panel_sounds.h"
+#include "reports.h"
 #include "sound/monitor_recorder.h"
 #include "sound/streamed_sound.h"
 
@@ -20,7 +21,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <mutex>
 #include <random>
 #include <thread>
 #include <vector>
@@ -113,18 +113,14 @@ class SoundEngineTest : public QObject {
 
 private slots:
     void initTestCase();
+    void init() { test::watchReports(); }
     void everyChangeIsHeardAtOnce();
     void serverGoesAwayAndComesBack();
 
 private:
     struct Engine {
-        std::vector<QString> notices;
-        std::mutex noticeLock;
-        SoundMixer mixer{[](const QString&) {}};
-        PulseOutput output{mixer, PulseSettings{}, [this](const QString& line) {
-                               const std::lock_guard<std::mutex> hold(noticeLock);
-                               notices.push_back(line);
-                           }};
+        SoundMixer mixer;
+        PulseOutput output{mixer};
         MixedSoundChannel channel{mixer, defaultAssetFolder()};
         MixedBleep bleep{mixer};
     };
@@ -267,6 +263,8 @@ void SoundEngineTest::everyChangeIsHeardAtOnce()
 // soon as it answers again the panel sounds again in a new stream.
 void SoundEngineTest::serverGoesAwayAndComesBack()
 {
+    test::expectReport(QStringLiteral("the sound server has gone away; the panel's sounds come back as soon as it "
+                                      "answers again."));
     Engine engine;
     QVERIFY(waitFor([&] { return engine.output.streaming(); }, 5000));
     engine.channel.startAlarm();
@@ -291,11 +289,6 @@ void SoundEngineTest::serverGoesAwayAndComesBack()
     QVERIFY2(serverCommand("KVR_SOUND_SERVER_START"), "the server did not start again");
     QVERIFY2(waitFor([&] { return engine.output.streaming(); }, 8000), "the output did not come back");
     QCOMPARE(engine.output.streamsOpened(), 2);
-    {
-        const std::lock_guard<std::mutex> hold(engine.noticeLock);
-        QCOMPARE(int(engine.notices.size()), 1);
-        QVERIFY(engine.notices.front().contains(QStringLiteral("gone away")));
-    }
 
     const int rate = engine.output.format().rate;
     const std::vector<std::int16_t> alarm = streamedSound(engine.channel.alarm(), rate);

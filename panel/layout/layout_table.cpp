@@ -1,7 +1,8 @@
 #include "panel/layout/layout.h"
 
+#include "platform/log.h"
+
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 
 namespace kvr {
@@ -505,7 +506,7 @@ const LayoutRow& layoutRow(Ctl id)
     const int c = index(id);
     const int r = c > 0 && c < kControlCount ? kRowIndex[static_cast<std::size_t>(c)] : -1;
     if (r < 0) {
-        std::fprintf(stderr, "layoutRow: control %d has no layout row\n", c);
+        qCCritical(kvrLog, "layoutRow: control %d has no layout row", c);
         std::abort();
     }
     return kRows[r];

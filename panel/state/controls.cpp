@@ -157,9 +157,6 @@ constexpr bool namesInEnumOrder()
 }
 static_assert(namesInEnumOrder(), "the name table must follow the order of Ctl");
 
-// The one-element control array answers to its bare name too.
-constexpr std::string_view kLine8ArrayName = "Line8";
-
 } // namespace
 
 std::string_view controlName(Ctl c)
@@ -168,19 +165,6 @@ std::string_view controlName(Ctl c)
     if (i < 0 || i >= kControlCount)
         return {};
     return kNames[static_cast<std::size_t>(i)].name;
-}
-
-Ctl controlByName(std::string_view name)
-{
-    if (name.empty())
-        return Ctl::None;
-    if (name == kLine8ArrayName)
-        return Ctl::Line8;
-    for (const NameEntry& entry : kNames) {
-        if (entry.name == name)
-            return entry.id;
-    }
-    return Ctl::None;
 }
 
 } // namespace kvr

@@ -63,7 +63,4 @@ constexpr int index(Ctl c) { return static_cast<int>(c); }
 // The control's name as the panel knows it ("Line8(0)" for the one-element array).
 std::string_view controlName(Ctl c);
 
-// Looks a control up by its name; Ctl::None when there is none of that name.
-Ctl controlByName(std::string_view name);
-
 } // namespace kvr

@@ -149,9 +149,7 @@ void Panel::load()
     //       set; the spare parts, their tray and the exercise list show.
     showPoweredGuide();
 
-    // 7.
-    members.CountDown = 0;
-    members.CountDown2 = 0;
+    // 7. No lamp test runs.
     members.CountDown3 = kFalse16;
 }
 

@@ -52,7 +52,6 @@ public:
     // --- events of the window --------------------------------------------
     // The window's load event: builds the starting state. Runs once.
     void load();
-    bool loaded() const { return loaded_; }
 
     // Routes a control's event to its handler; controls without a handler
     // for the event ignore it.

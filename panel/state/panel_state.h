@@ -6,7 +6,6 @@
 #include "panel/state/controls.h"
 #include "panel/state/rgb.h"
 
-#include <QDateTime>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -84,12 +83,8 @@ inline constexpr int kTimer3IntervalMs = 1000;
 
 // The window's public members. CountDown3 is the lamp test's running flag,
 // held as true (-1) or false (0); AlarmTime3 its due time as a time of day in
-// whole seconds. The others are kept for their holders and used by nothing.
+// whole seconds.
 struct PublicMembers {
-    std::int16_t CountDown = 0;
-    QDateTime AlarmTime;
-    std::int16_t CountDown2 = 0;
-    QDateTime AlarmTime2;
     std::int16_t CountDown3 = 0;
     int AlarmTime3 = 0;
 };

@@ -21,8 +21,6 @@ namespace kvr {
 class DragLayer;
 
 class PanelWindow : public QWidget, private ControlEvents {
-    Q_OBJECT
-
 public:
     struct Navigation {
         std::function<void()> back; // shows the start window

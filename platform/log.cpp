@@ -1,0 +1,7 @@
+#include "platform/log.h"
+
+namespace kvr {
+
+Q_LOGGING_CATEGORY(kvrLog, "kvr01")
+
+} // namespace kvr
