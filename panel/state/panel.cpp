@@ -149,7 +149,9 @@ void Panel::load()
     //       set; the spare parts, their tray and the exercise list show.
     showPoweredGuide();
 
-    // 7. No lamp test runs.
+    // 7. The counters; no lamp test runs.
+    members.CountDown = 0;
+    members.CountDown2 = 0;
     members.CountDown3 = kFalse16;
 }
 

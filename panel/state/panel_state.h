@@ -6,6 +6,7 @@
 #include "panel/state/controls.h"
 #include "panel/state/rgb.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -83,8 +84,13 @@ inline constexpr int kTimer3IntervalMs = 1000;
 
 // The window's public members. CountDown3 is the lamp test's running flag,
 // held as true (-1) or false (0); AlarmTime3 its due time as a time of day in
-// whole seconds.
+// whole seconds. The other four belong to the window's interface for its
+// holders; the panel itself reads none of them.
 struct PublicMembers {
+    std::int16_t CountDown = 0;
+    QDateTime AlarmTime;
+    std::int16_t CountDown2 = 0;
+    QDateTime AlarmTime2;
     std::int16_t CountDown3 = 0;
     int AlarmTime3 = 0;
 };
