@@ -1,12 +1,13 @@
 // kvr_assetgen STORED_DIR ASSET_DIR
 //
-// Draws every picture and synthesizes every sound of the program. STORED_DIR
-// receives the files compiled into the program (the panel's and the start
-// window's starting pictures, the icons and the three stored sounds, plus the
-// default sound); ASSET_DIR receives the pictures and sounds that the program
-// reads at run time by file name. The output is the same on every run.
-#include "pictures.h"
-#include "sounds.h"
+// Draws every picture and synthesizes every sound of the manifest
+// (assets/manifest.txt). STORED_DIR receives the files compiled into the
+// program (the panel's and the start window's starting pictures, the icons and
+// the stored sounds); ASSET_DIR receives the pictures and sounds that the
+// program reads at run time by file name. A picture drawn at another size than
+// its manifest's is not written, and the run fails. The output is the same on
+// every run.
+#include "assets/generator/drawings.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,39 +16,47 @@
 #include <QString>
 
 #include <cstdio>
-#include <functional>
 
 namespace {
 
 using namespace assetgen;
+using kvr::AssetEntry;
+using kvr::AssetFormat;
 
-enum class Kind { ColourJpeg, GreyJpeg, Png };
+struct Folders {
+    QDir stored;
+    QDir assets;
 
-struct Picture {
-    const char* name;
-    Kind kind;
-    std::function<QImage()> draw;
+    QString pathOf(const AssetEntry& asset) const
+    {
+        const QDir& dir = asset.place == kvr::AssetPlace::Stored ? stored : assets;
+        return dir.filePath(QString::fromLatin1(asset.file));
+    }
 };
 
-struct Audio {
-    const char* name;
-    std::function<Sound()> make;
-};
-
-bool writePicture(const QDir& dir, const Picture& picture)
+bool writePicture(const Folders& folders, const PictureDrawing& picture)
 {
-    const QString path = dir.filePath(QString::fromLatin1(picture.name));
-    QImage image = picture.draw();
+    const AssetEntry& asset = picture.asset;
+    const QString path = folders.pathOf(asset);
+    const QSize size(asset.width, asset.height);
+    const QImage image = picture.draw(size);
+    if (image.size() != size) {
+        std::fprintf(stderr, "kvr_assetgen: %s is drawn %d x %d, the manifest gives %d x %d\n", asset.file,
+                     image.width(), image.height(), size.width(), size.height());
+        return false;
+    }
     bool ok = false;
-    switch (picture.kind) {
-    case Kind::ColourJpeg:
+    switch (asset.format) {
+    case AssetFormat::Jpeg:
         ok = image.convertToFormat(QImage::Format_RGB32).save(path, "JPG", 92);
         break;
-    case Kind::GreyJpeg:
+    case AssetFormat::GreyJpeg:
         ok = image.convertToFormat(QImage::Format_Grayscale8).save(path, "JPG", 92);
         break;
-    case Kind::Png:
+    case AssetFormat::Png:
         ok = image.save(path, "PNG");
+        break;
+    case AssetFormat::Wav:
         break;
     }
     if (!ok)
@@ -55,11 +64,11 @@ bool writePicture(const QDir& dir, const Picture& picture)
     return ok;
 }
 
-bool writeSound(const QDir& dir, const Audio& audio)
+bool writeSound(const Folders& folders, const SoundMaking& sound)
 {
-    const QString path = dir.filePath(QString::fromLatin1(audio.name));
+    const QString path = folders.pathOf(sound.asset);
     QFile file(path);
-    const QByteArray bytes = wavFile(audio.make());
+    const QByteArray bytes = wavFile(sound.make());
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
         std::fprintf(stderr, "kvr_assetgen: cannot write %s\n", qPrintable(path));
         return false;
@@ -86,66 +95,15 @@ int main(int argc, char** argv)
         return 2;
     }
     QGuiApplication app(argc, argv);
-    QDir stored;
-    QDir assets;
-    if (!makeDir(QString::fromLocal8Bit(argv[1]), stored) || !makeDir(QString::fromLocal8Bit(argv[2]), assets))
+    Folders folders;
+    if (!makeDir(QString::fromLocal8Bit(argv[1]), folders.stored) ||
+        !makeDir(QString::fromLocal8Bit(argv[2]), folders.assets))
         return 1;
 
-    const Picture storedPictures[] = {
-        {"heat_tester.jpg", Kind::ColourJpeg, heatTester},
-        {"spray_can.jpg", Kind::ColourJpeg, sprayCan},
-        {"logo.jpg", Kind::ColourJpeg, logo},
-        {"beacon_unlit.jpg", Kind::ColourJpeg, [] { return beacon(BeaconLight::Unlit); }},
-        {"heat_detector.jpg", Kind::ColourJpeg, heatDetector},
-        {"call_point.jpg", Kind::ColourJpeg, [] { return callPoint(CallPointLook::Intact); }},
-        {"test_key.jpg", Kind::ColourJpeg, testKey},
-        {"key_switch_off.jpg", Kind::GreyJpeg, [] { return keySwitch(KeyPosition::Off); }},
-        {"eol_unit.jpg", Kind::ColourJpeg, endOfLineUnit},
-        {"glass.jpg", Kind::GreyJpeg, spareGlass},
-        {"smoke_detector.jpg", Kind::ColourJpeg, smokeDetector},
-        {"fire_bell.jpg", Kind::ColourJpeg, fireBell},
-        {"spare_heat_head.jpg", Kind::ColourJpeg, spareHeatHead},
-        {"window_icon_32.png", Kind::Png, [] { return windowIcon(32); }},
-        {"window_icon_16.png", Kind::Png, [] { return windowIcon(16); }},
-        {"loudspeaker.png", Kind::Png, loudspeaker},
-        {"start_background.jpg", Kind::ColourJpeg, startBackground},
-        {"sea.jpg", Kind::ColourJpeg, seaPicture},
-        {"pressed_face.jpg", Kind::ColourJpeg, pressedFace},
-    };
-    const Audio storedSounds[] = {
-        {"ole1_ring.wav", shortRing},
-        {"ole2_bleeping.wav", longBleeping},
-        {"ole3_lamp_test_bleep.wav", lampTestBleep},
-        {"default_sound.wav", defaultDing},
-    };
-    const Picture assetPictures[] = {
-        {"EnableControlOFF.jpg", Kind::GreyJpeg, [] { return keySwitch(KeyPosition::Off); }},
-        {"EnableControlON.jpg", Kind::GreyJpeg, [] { return keySwitch(KeyPosition::On); }},
-        {"Beacon1.jpg", Kind::ColourJpeg, [] { return beacon(BeaconLight::Unlit); }},
-        {"Beacon3.jpg", Kind::ColourJpeg, [] { return beacon(BeaconLight::Lit); }},
-        {"Base652.jpg", Kind::ColourJpeg, detectorBase},
-        {"SD2.jpg", Kind::ColourJpeg, smokeDetector},
-        {"HD3.jpg", Kind::ColourJpeg, heatDetector},
-        {"MCP1.jpg", Kind::ColourJpeg, [] { return callPoint(CallPointLook::Intact); }},
-        {"BMCP1.jpg", Kind::ColourJpeg, [] { return callPoint(CallPointLook::GlassBroken); }},
-        {"MCP2.jpg", Kind::ColourJpeg, [] { return callPoint(CallPointLook::GlassRemoved); }},
-        {"TCP1.jpg", Kind::ColourJpeg, [] { return callPoint(CallPointLook::TestKeyIn); }},
-        {"EOLmiss.jpg", Kind::ColourJpeg, endOfLineMissing},
-        {"EOL4.jpg", Kind::ColourJpeg, endOfLineUnit},
-    };
-    const Audio assetSounds[] = {
-        {"Alarm2.wav", alarmRing},
-        {"EOLBleeping.wav", faultBleep},
-    };
-
     bool ok = true;
-    for (const Picture& p : storedPictures)
-        ok = writePicture(stored, p) && ok;
-    for (const Audio& a : storedSounds)
-        ok = writeSound(stored, a) && ok;
-    for (const Picture& p : assetPictures)
-        ok = writePicture(assets, p) && ok;
-    for (const Audio& a : assetSounds)
-        ok = writeSound(assets, a) && ok;
+    for (const PictureDrawing& picture : kPictureDrawings)
+        ok = writePicture(folders, picture) && ok;
+    for (const SoundMaking& sound : kSoundMakings)
+        ok = writeSound(folders, sound) && ok;
     return ok ? 0 : 1;
 }
