@@ -19,6 +19,7 @@
 #include "probe.h"
 
 #include "app/application.h"
+#include "assets/manifest.h"
 #include "panel/state/panel.h"
 #include "panel/window/panel_window.h"
 #include "platform/folder_pictures.h"
@@ -202,8 +203,9 @@ int main(int argc, char** argv)
         // instances of our own.
         measureIn("component: sound start (mixer request)", window, Through::Direct, [&] { sound.startAlarm(); });
         sound.stop();
-        measureIn("component: picture load (Beacon3.jpg)", window, Through::Direct,
-                  [&] { expect(pictures.load(QStringLiteral("Beacon3.jpg")).has_value(), "Beacon3.jpg did not load"); });
+        const QString lit = QString::fromLatin1(kvr::asset::Beacon3);
+        measureIn(qPrintable(QStringLiteral("component: picture load (%1)").arg(lit)), window, Through::Direct,
+                  [&] { expect(pictures.load(lit).has_value(), "the lit beacon's picture did not load"); });
     }
     panel.stopSound();
 

@@ -7,6 +7,7 @@
 // Usage: kvr_bench_sound mixer|qsoundeffect ASSET_FOLDER STARTS CPU_SECONDS
 // Prints "name value" lines.
 
+#include "assets/manifest.h"
 #include "platform/panel_sounds.h"
 #include "sound/monitor_recorder.h"
 
@@ -88,7 +89,7 @@ int main(int argc, char** argv)
     } else {
 #ifdef KVR_BENCH_QSOUNDEFFECT
         effect = std::make_unique<QSoundEffect>();
-        effect->setSource(QUrl::fromLocalFile(QDir(folder).filePath(QStringLiteral("Alarm2.wav"))));
+        effect->setSource(QUrl::fromLocalFile(QDir(folder).filePath(QString::fromLatin1(kvr::asset::Alarm2))));
         effect->setLoopCount(QSoundEffect::Infinite);
         player = {[&] {
                       effect->stop();

@@ -1,11 +1,13 @@
 #include "platform/panel_sounds.h"
 
+#include "assets/manifest.h"
+
 #include <QDir>
 
 namespace kvr {
 
-const QString kDefaultSoundPath = QStringLiteral(":/stored/default_sound.wav");
-const QString kLampTestBleepPath = QStringLiteral(":/stored/ole3_lamp_test_bleep.wav");
+const QString kDefaultSoundPath = QString::fromLatin1(asset::DefaultSound);
+const QString kLampTestBleepPath = QString::fromLatin1(asset::Ole3LampTestBleep);
 
 MixedSoundChannel::MixedSoundChannel(SoundMixer& mixer, QString assetFolder)
     : mixer_(mixer), folder_(std::move(assetFolder))
@@ -16,12 +18,12 @@ MixedSoundChannel::MixedSoundChannel(SoundMixer& mixer, QString assetFolder)
 
 SoundMixer::Sound MixedSoundChannel::alarm() const
 {
-    return {QDir(folder_).filePath(QStringLiteral("Alarm2.wav")), kDefaultSoundPath, true};
+    return {QDir(folder_).filePath(QString::fromLatin1(asset::Alarm2)), kDefaultSoundPath, true};
 }
 
 SoundMixer::Sound MixedSoundChannel::faultBleep() const
 {
-    return {QDir(folder_).filePath(QStringLiteral("EOLBleeping.wav")), kDefaultSoundPath, true};
+    return {QDir(folder_).filePath(QString::fromLatin1(asset::EOLBleeping)), kDefaultSoundPath, true};
 }
 
 void MixedSoundChannel::startAlarm()

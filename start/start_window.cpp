@@ -1,5 +1,6 @@
 #include "start/start_window.h"
 
+#include "assets/manifest.h"
 #include "platform/command_button.h"
 #include "platform/fonts.h"
 
@@ -21,10 +22,6 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;
 constexpr int px(int twips) { return twips / kTwipsPerPixel; }
-
-const char* const kBackgroundPicture = ":/stored/start_background.jpg";
-const char* const kSeaPicture = ":/stored/sea.jpg";
-const char* const kPressedFacePicture = ":/stored/pressed_face.jpg";
 
 enum class Kind { Label, Picture, Button };
 
@@ -195,9 +192,9 @@ class StartPictures {
 public:
     explicit StartPictures(QColor face)
         : backdrop_(backdropLater(face)),
-          seaCorner_(decodeLater(kSeaPicture, [](QImageReader& reader) { reader.setClipRect(QRect(QPoint(0, 0), largestBox())); })),
-          face_(coverFaceLater(kSeaPicture, faceSize(rowNamed("OpenKVR01")))),
-          pressedFace_(coverFaceLater(kPressedFacePicture, faceSize(rowNamed("OpenKVR01"))))
+          seaCorner_(decodeLater(asset::Sea, [](QImageReader& reader) { reader.setClipRect(QRect(QPoint(0, 0), largestBox())); })),
+          face_(coverFaceLater(asset::Sea, faceSize(rowNamed("OpenKVR01")))),
+          pressedFace_(coverFaceLater(asset::PressedFace, faceSize(rowNamed("OpenKVR01"))))
     {
     }
 
@@ -233,7 +230,7 @@ private:
     static std::future<StartBackdrop> backdropLater(QColor face)
     {
         // The picture decodes on one thread while the fonts load on another.
-        return std::async(std::launch::async, [face, picture = decodeLater(kBackgroundPicture)]() mutable {
+        return std::async(std::launch::async, [face, picture = decodeLater(asset::StartBackground)]() mutable {
             StartBackdrop b;
             QRect covered;
             for (const Row& row : kLayout) {

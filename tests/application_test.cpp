@@ -88,7 +88,7 @@ void ApplicationTest::panelOpensCompleteWithoutAssetFolder()
     // Every picture box shows its stored picture; the spares, the exercise
     // list and the loudspeakers are there.
     for (const LayoutRow& row : layoutTable())
-        if (row.picture != StoredImage::None)
+        if (row.picture)
             QVERIFY2(!app.panel()->at(row.id).image.isNull(), controlName(row.id).data());
     for (Ctl c : {Ctl::SpareSD, Ctl::SpareHD, Ctl::SpareGlass, Ctl::SpareEOL, Ctl::Tests, Ctl::OLE1, Ctl::OLE2, Ctl::OLE3})
         QVERIFY2(w->widgetOf(c)->isVisible(), controlName(c).data());

@@ -2,6 +2,7 @@
 // with its full path (to the program's message box and in its log), the
 // program going on without it.
 
+#include "assets/manifest.h"
 #include "platform/folder_pictures.h"
 #include "reports.h"
 
@@ -33,10 +34,10 @@ void AssetPicturesTest::readsAPictureByName()
     QTemporaryDir dir;
     QImage picture(58, 56, QImage::Format_RGB32);
     picture.fill(Qt::red);
-    QVERIFY(picture.save(dir.filePath("BMCP1.jpg"), "JPG"));
+    QVERIFY(picture.save(dir.filePath(asset::BMCP1), "JPG"));
     QStringList reports;
     FolderPictures pictures(dir.path(), [&](const QString& m) { reports << m; });
-    const auto image = pictures.load("BMCP1.jpg");
+    const auto image = pictures.load(asset::BMCP1);
     QVERIFY(image.has_value());
     QCOMPARE(image->size(), QSize(58, 56));
     QVERIFY(reports.isEmpty());
@@ -57,7 +58,7 @@ void AssetPicturesTest::badFileReportedOnceWithItsPath()
     QFETCH(QByteArray, content);
     QFETCH(bool, create);
     QTemporaryDir dir;
-    const QString path = dir.filePath("Beacon3.jpg");
+    const QString path = dir.filePath(asset::Beacon3);
     if (create) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -67,24 +68,25 @@ void AssetPicturesTest::badFileReportedOnceWithItsPath()
     FolderPictures pictures(dir.path(), [&](const QString& m) { reports << m; });
     test::expectPictureReport(path);
     for (int i = 0; i < 3; ++i)
-        QVERIFY(!pictures.load("Beacon3.jpg").has_value());
+        QVERIFY(!pictures.load(asset::Beacon3).has_value());
     QCOMPARE(reports.size(), 1);
     QVERIFY2(reports.first().contains(QDir::toNativeSeparators(path)), qPrintable(reports.first()));
 
     // Another bad file is reported in its own right.
-    test::expectPictureReport(dir.filePath("Beacon1.jpg"));
-    QVERIFY(!pictures.load("Beacon1.jpg").has_value());
+    test::expectPictureReport(dir.filePath(asset::Beacon1));
+    QVERIFY(!pictures.load(asset::Beacon1).has_value());
     QCOMPARE(reports.size(), 2);
-    QVERIFY(reports.last().contains("Beacon1.jpg"));
+    QVERIFY(reports.last().contains(asset::Beacon1));
 }
 
 void AssetPicturesTest::absentFolder()
 {
     QTemporaryDir dir;
     QStringList reports;
-    FolderPictures pictures(dir.filePath("no-such-folder"), [&](const QString& m) { reports << m; });
-    test::expectPictureReport(dir.filePath("no-such-folder/MCP2.jpg"));
-    QVERIFY(!pictures.load("MCP2.jpg").has_value());
+    const QString folder = dir.filePath("no-such-folder");
+    FolderPictures pictures(folder, [&](const QString& m) { reports << m; });
+    test::expectPictureReport(QDir(folder).filePath(asset::MCP2));
+    QVERIFY(!pictures.load(asset::MCP2).has_value());
     QCOMPARE(reports.size(), 1);
 }
 
@@ -104,7 +106,7 @@ void AssetPicturesTest::changedFileReadAgain()
 {
     QFETCH(QString, change);
     QTemporaryDir dir;
-    const QString path = dir.filePath("Beacon1.jpg");
+    const QString path = dir.filePath(asset::Beacon1);
     const auto save = [&](QSize size, Qt::GlobalColor colour) {
         QImage picture(size, QImage::Format_RGB32);
         picture.fill(colour);
@@ -113,9 +115,9 @@ void AssetPicturesTest::changedFileReadAgain()
     QVERIFY(save(QSize(40, 30), Qt::red));
     QStringList reports;
     FolderPictures pictures(dir.path(), [&](const QString& m) { reports << m; });
-    const auto first = pictures.load("Beacon1.jpg");
+    const auto first = pictures.load(asset::Beacon1);
     QVERIFY(first.has_value());
-    const auto again = pictures.load("Beacon1.jpg");
+    const auto again = pictures.load(asset::Beacon1);
     QVERIFY(again.has_value());
     QCOMPARE(again->cacheKey(), first->cacheKey()); // not decoded again
 
@@ -140,7 +142,7 @@ void AssetPicturesTest::changedFileReadAgain()
     const bool good = change == "larger" || change == "newer";
     if (!good)
         test::expectPictureReport(path);
-    const auto after = pictures.load("Beacon1.jpg");
+    const auto after = pictures.load(asset::Beacon1);
     if (good) {
         QVERIFY(after.has_value());
         QVERIFY(after->cacheKey() != first->cacheKey());
@@ -152,14 +154,14 @@ void AssetPicturesTest::changedFileReadAgain()
         return;
     }
     QVERIFY(!after.has_value());
-    QVERIFY(!pictures.load("Beacon1.jpg").has_value());
+    QVERIFY(!pictures.load(asset::Beacon1).has_value());
     QCOMPARE(reports.size(), 1);
     QVERIFY2(reports.first().contains(QDir::toNativeSeparators(path)), qPrintable(reports.first()));
     QCOMPARE(reports.first().contains("does not exist"), change == "removed");
 
     // Good again: shown again, and not reported again.
     QVERIFY(save(QSize(20, 10), Qt::green));
-    const auto repaired = pictures.load("Beacon1.jpg");
+    const auto repaired = pictures.load(asset::Beacon1);
     QVERIFY(repaired.has_value());
     QCOMPARE(repaired->size(), QSize(20, 10));
     QCOMPARE(reports.size(), 1);

@@ -3,6 +3,7 @@
 // trainee's state ends as with a good folder, and each bad file is reported
 // once with its full path (to the message box and in the program's log).
 
+#include "assets/manifest.h"
 #include "doubles.h"
 #include "platform/folder_pictures.h"
 #include "reports.h"
@@ -17,8 +18,8 @@ using namespace kvr;
 namespace {
 
 const char* const kPictures[] = {
-    "EnableControlON.jpg", "EnableControlOFF.jpg", "HD3.jpg", "Base652.jpg", "SD2.jpg", "MCP1.jpg", "BMCP1.jpg",
-    "TCP1.jpg", "MCP2.jpg", "EOLmiss.jpg", "EOL4.jpg", "Beacon1.jpg", "Beacon3.jpg",
+    asset::EnableControlON, asset::EnableControlOFF, asset::HD3, asset::Base652, asset::SD2, asset::MCP1, asset::BMCP1,
+    asset::TCP1, asset::MCP2, asset::EOLmiss, asset::EOL4, asset::Beacon1, asset::Beacon3,
 };
 
 enum class Damage { Missing, Empty, NotAPicture };
@@ -121,8 +122,8 @@ void BadAssetsTest::goodFolderLoadsEveryPicture()
     Trainee t(defaultAssetFolder());
     t.train();
     QVERIFY2(t.reports.isEmpty(), qPrintable(t.reports.join('\n')));
-    QCOMPARE(t.panel.at(Ctl::MCP2).picture, QStringLiteral("TCP1.jpg"));
-    QCOMPARE(t.panel.at(Ctl::EOL3).picture, QStringLiteral("EOL4.jpg"));
+    QCOMPARE(t.panel.at(Ctl::MCP2).picture, QString::fromLatin1(asset::TCP1));
+    QCOMPARE(t.panel.at(Ctl::EOL3).picture, QString::fromLatin1(asset::EOL4));
 }
 
 void BadAssetsTest::eachBadPicture_data()

@@ -1,6 +1,7 @@
 // The manual call points with their spare glass and test keys, driven
 // without a window: every event in every state of a call point's life.
 
+#include "assets/manifest.h"
 #include "doubles.h"
 #include "guide_helpers.h"
 #include "panel/layout/layout.h"
@@ -149,32 +150,32 @@ void CallPointsTest::stateTable_data()
         bool healthy, glass, draggable, raised, loose, inserted;
     };
     const Row rows[] = {
-        {"intact: click breaks", Start::Intact, Event::Click, "BMCP1.jpg", false, false, true, true, false, false},
-        {"intact: leave of its own drag (clickable, yet the handler acts)", Start::Intact, Event::LeaveSelf, "MCP2.jpg", false, true, false, true, false, false},
+        {"intact: click breaks", Start::Intact, Event::Click, asset::BMCP1, false, false, true, true, false, false},
+        {"intact: leave of its own drag (clickable, yet the handler acts)", Start::Intact, Event::LeaveSelf, asset::MCP2, false, true, false, true, false, false},
         {"intact: enter", Start::Intact, Event::EnterSelf, "stored", true, false, false, false, false, false},
         {"intact: over", Start::Intact, Event::OverSelf, "stored", true, false, false, false, false, false},
         {"intact: another control leaves", Start::Intact, Event::LeaveOther, "stored", true, false, false, false, false, false},
         {"intact: spare glass refused", Start::Intact, Event::DropSpareGlass, "stored", true, false, false, false, false, false},
-        {"intact: own key goes in", Start::Intact, Event::DropOwnKey, "TCP1.jpg", false, false, false, true, false, true},
+        {"intact: own key goes in", Start::Intact, Event::DropOwnKey, asset::TCP1, false, false, false, true, false, true},
         {"intact: another call point's key", Start::Intact, Event::DropOtherKey, "stored", true, false, false, false, false, false},
         {"intact: an inserted key dropped", Start::Intact, Event::DropInsertedKey, "stored", true, false, false, false, false, false},
-        {"broken: click is no click (draggable)", Start::Broken, Event::Click, "BMCP1.jpg", false, false, true, false, false, false},
-        {"broken: glass dragged off, no new alarm", Start::Broken, Event::LeaveSelf, "MCP2.jpg", false, true, true, false, false, false},
-        {"broken: spare glass refused", Start::Broken, Event::DropSpareGlass, "BMCP1.jpg", false, false, true, false, false, false},
-        {"broken: released over itself", Start::Broken, Event::DropSelf, "BMCP1.jpg", false, false, true, false, false, false},
-        {"broken: key refused", Start::Broken, Event::DropOwnKey, "BMCP1.jpg", false, false, true, false, false, false},
-        {"glass removed: dragged again (part A again)", Start::GlassRemoved, Event::LeaveSelf, "MCP2.jpg", false, true, true, false, false, false},
-        {"glass removed: spare glass repairs", Start::GlassRemoved, Event::DropSpareGlass, "MCP1.jpg", true, true, true, false, false, false},
-        {"repaired: spare glass again", Start::Repaired, Event::DropSpareGlass, "MCP1.jpg", true, true, true, false, false, false},
-        {"repaired: glass dragged off raises anew", Start::Repaired, Event::LeaveSelf, "MCP2.jpg", false, true, true, true, false, false},
-        {"key in: key pulled at its first notification", Start::KeyInserted, Event::PullKey, "MCP1.jpg", true, false, false, false, false, false},
-        {"key in: another control over the key", Start::KeyInserted, Event::OtherOverKey, "TCP1.jpg", false, false, false, false, false, true},
-        {"key in: click breaks, key stays", Start::KeyInserted, Event::Click, "BMCP1.jpg", false, false, true, true, false, true},
-        {"key in: second key refused", Start::KeyInserted, Event::DropOwnKey, "TCP1.jpg", false, false, false, false, false, true},
-        {"key in: spare glass refused (glass never removed)", Start::KeyInserted, Event::DropSpareGlass, "TCP1.jpg", false, false, false, false, false, true},
-        {"key in after a refit: spare glass heals it, key stays", Start::KeyInRepaired, Event::DropSpareGlass, "MCP1.jpg", true, true, false, false, false, true},
+        {"broken: click is no click (draggable)", Start::Broken, Event::Click, asset::BMCP1, false, false, true, false, false, false},
+        {"broken: glass dragged off, no new alarm", Start::Broken, Event::LeaveSelf, asset::MCP2, false, true, true, false, false, false},
+        {"broken: spare glass refused", Start::Broken, Event::DropSpareGlass, asset::BMCP1, false, false, true, false, false, false},
+        {"broken: released over itself", Start::Broken, Event::DropSelf, asset::BMCP1, false, false, true, false, false, false},
+        {"broken: key refused", Start::Broken, Event::DropOwnKey, asset::BMCP1, false, false, true, false, false, false},
+        {"glass removed: dragged again (part A again)", Start::GlassRemoved, Event::LeaveSelf, asset::MCP2, false, true, true, false, false, false},
+        {"glass removed: spare glass repairs", Start::GlassRemoved, Event::DropSpareGlass, asset::MCP1, true, true, true, false, false, false},
+        {"repaired: spare glass again", Start::Repaired, Event::DropSpareGlass, asset::MCP1, true, true, true, false, false, false},
+        {"repaired: glass dragged off raises anew", Start::Repaired, Event::LeaveSelf, asset::MCP2, false, true, true, true, false, false},
+        {"key in: key pulled at its first notification", Start::KeyInserted, Event::PullKey, asset::MCP1, true, false, false, false, false, false},
+        {"key in: another control over the key", Start::KeyInserted, Event::OtherOverKey, asset::TCP1, false, false, false, false, false, true},
+        {"key in: click breaks, key stays", Start::KeyInserted, Event::Click, asset::BMCP1, false, false, true, true, false, true},
+        {"key in: second key refused", Start::KeyInserted, Event::DropOwnKey, asset::TCP1, false, false, false, false, false, true},
+        {"key in: spare glass refused (glass never removed)", Start::KeyInserted, Event::DropSpareGlass, asset::TCP1, false, false, false, false, false, true},
+        {"key in after a refit: spare glass heals it, key stays", Start::KeyInRepaired, Event::DropSpareGlass, asset::MCP1, true, true, false, false, false, true},
         {"removal exercise: click delivers nothing", Start::RemovalExercise, Event::Click, "stored", true, false, true, false, false, false},
-        {"removal exercise: glass dragged off raises", Start::RemovalExercise, Event::LeaveSelf, "MCP2.jpg", false, true, true, true, false, false},
+        {"removal exercise: glass dragged off raises", Start::RemovalExercise, Event::LeaveSelf, asset::MCP2, false, true, true, true, false, false},
     };
     for (int member = 0; member < 3; ++member)
         for (const Row& r : rows)
@@ -205,7 +206,7 @@ void CallPointsTest::stateTable()
 
     const Panel& p = f.panel;
     const ControlState& s = p.at(m.mcp);
-    QCOMPARE(s.picture, look == kStored ? QString::fromLatin1(storedImagePath(StoredImage::CallPoint)) : look);
+    QCOMPARE(s.picture, look == kStored ? QString::fromLatin1(asset::CallPoint) : look);
     QCOMPARE(p.flags.*m.healthy, healthy);
     QCOMPARE(p.flags.*m.glass, glass);
     QCOMPARE(s.drag == DragMode::Draggable, draggable);
@@ -280,10 +281,10 @@ void CallPointsTest::breakStepsAndLooks()
     f.panel.flags.LampTestOn = true;
     f.panel.at(Ctl::LEDfault1).fill = colour::Yellow;
     f.panel.click(Ctl::MCP2);
-    QCOMPARE(f.pictures.loads, QStringList{"BMCP1.jpg"});
+    QCOMPARE(f.pictures.loads, QStringList{asset::BMCP1});
     QCOMPARE(f.panel.at(Ctl::LEDfault1).fill, colour::Yellow);
     QCOMPARE(f.panel.at(Ctl::LEDcommonfault).fill, colour::White);
-    QCOMPARE(f.panel.at(Ctl::Beacon1).picture, QString::fromLatin1(storedImagePath(StoredImage::BeaconUnlit)));
+    QCOMPARE(f.panel.at(Ctl::Beacon1).picture, QString::fromLatin1(asset::BeaconUnlit));
     QVERIFY(!f.panel.flags.FaultOn);
     QVERIFY(!f.panel.flags.EnableKeyOn);
 }
@@ -302,7 +303,7 @@ void CallPointsTest::dragLeavingTwiceRaisesOnce()
     p.dragOver(Ctl::MCP1, Ctl::MCP1, DragState::Over);
     p.dragOver(Ctl::MCP1, Ctl::MCP1, DragState::Leave);
     QCOMPARE(f.sound.requests, QStringList{"alarm"});
-    QCOMPARE(f.pictures.loads, (QStringList{"MCP2.jpg", "MCP2.jpg"}));
+    QCOMPARE(f.pictures.loads, (QStringList{asset::MCP2, asset::MCP2}));
     QVERIFY(p.flags.MCP1GlassRemoved);
     QVERIFY(!p.flags.MCP1Healthy);
 }
@@ -328,14 +329,14 @@ void CallPointsTest::guideMadeClickableGlassRemovedThenBroken()
     chooseExercise(p, "MCP test by beaking its glass");
     QCOMPARE(p.at(Ctl::MCP3).drag, DragMode::Clickable);
     p.click(Ctl::MCP3);
-    QCOMPARE(p.at(Ctl::MCP3).picture, QStringLiteral("BMCP1.jpg"));
+    QCOMPARE(p.at(Ctl::MCP3).picture, QString::fromLatin1(asset::BMCP1));
     QVERIFY(!p.flags.MCP3GlassRemoved);
     p.dragDrop(Ctl::MCP3, Ctl::SpareGlass);
     QVERIFY(!p.flags.MCP3Healthy);
     p.dragOver(Ctl::MCP3, Ctl::MCP3, DragState::Leave);
     p.dragDrop(Ctl::MCP3, Ctl::SpareGlass);
     QVERIFY(p.flags.MCP3Healthy);
-    QCOMPARE(p.at(Ctl::MCP3).picture, QStringLiteral("MCP1.jpg"));
+    QCOMPARE(p.at(Ctl::MCP3).picture, QString::fromLatin1(asset::MCP1));
 }
 
 void CallPointsTest::repairedCallPointRaisesAgain()

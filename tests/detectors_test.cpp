@@ -2,6 +2,7 @@
 // heads, driven without a window: every event in every state of a detector's
 // life, the sound a removal chooses, and the fault LEDs a refit paints.
 
+#include "assets/manifest.h"
 #include "device_events.h"
 #include "doubles.h"
 #include "panel/layout/layout.h"
@@ -18,24 +19,24 @@ struct Member {
     bool Flags::*healthy;
     bool Flags::*removed;
     QList<Ctl> jet; // empty for a heat detector
-    StoredImage stored;
+    const char* stored;
     const char* fitted;
 };
 
 const Member kMembers[] = {
     {Ctl::SD1, Ctl::Light1, Ctl::LEDfire1, Ctl::LEDfault1, Ctl::LEDfire2, Ctl::LEDfault2, Ctl::Spray1, Ctl::SpareSD,
      Ctl::SpareHD, &Flags::SD1Healthy, &Flags::SD1Removed, {Ctl::SprayLine1, Ctl::SprayLine2},
-     StoredImage::SmokeDetector, "SD2.jpg"},
+     asset::SmokeDetector, asset::SD2},
     {Ctl::SD2, Ctl::Light2, Ctl::LEDfire2, Ctl::LEDfault2, Ctl::LEDfire1, Ctl::LEDfault1, Ctl::Spray2, Ctl::SpareSD,
      Ctl::SpareHD, &Flags::SD2Healthy, &Flags::SD2Removed, {Ctl::SprayLine3, Ctl::SprayLine4},
-     StoredImage::SmokeDetector, "SD2.jpg"},
+     asset::SmokeDetector, asset::SD2},
     {Ctl::SD3, Ctl::Light3, Ctl::LEDfire2, Ctl::LEDfault2, Ctl::LEDfire1, Ctl::LEDfault1, Ctl::Spray3, Ctl::SpareSD,
      Ctl::SpareHD, &Flags::SD3Healthy, &Flags::SD3Removed, {Ctl::SprayLine5, Ctl::SprayLine6},
-     StoredImage::SmokeDetector, "SD2.jpg"},
+     asset::SmokeDetector, asset::SD2},
     {Ctl::HD1, Ctl::Light4, Ctl::LEDfire1, Ctl::LEDfault1, Ctl::LEDfire2, Ctl::LEDfault2, Ctl::HDTester1, Ctl::SpareHD,
-     Ctl::SpareSD, &Flags::HD1Healthy, &Flags::HD1Removed, {}, StoredImage::HeatDetector, "HD3.jpg"},
+     Ctl::SpareSD, &Flags::HD1Healthy, &Flags::HD1Removed, {}, asset::HeatDetector, asset::HD3},
     {Ctl::HD2, Ctl::Light5, Ctl::LEDfire2, Ctl::LEDfault2, Ctl::LEDfire1, Ctl::LEDfault1, Ctl::HDTester2, Ctl::SpareHD,
-     Ctl::SpareSD, &Flags::HD2Healthy, &Flags::HD2Removed, {}, StoredImage::HeatDetector, "HD3.jpg"},
+     Ctl::SpareSD, &Flags::HD2Healthy, &Flags::HD2Removed, {}, asset::HeatDetector, asset::HD3},
 };
 constexpr int kMemberCount = 5;
 
@@ -115,8 +116,8 @@ void quieten(PanelFixture& f, const Member& m, bool alarmOn)
 QString lookPicture(const Member& m, Look look)
 {
     switch (look) {
-    case Look::Stored: return QString::fromLatin1(storedImagePath(m.stored));
-    case Look::Base: return QStringLiteral("Base652.jpg");
+    case Look::Stored: return QString::fromLatin1(m.stored);
+    case Look::Base: return QString::fromLatin1(asset::Base652);
     case Look::Fitted: return QString::fromLatin1(m.fitted);
     }
     return {};
@@ -226,7 +227,7 @@ void DetectorsTest::stateTable_data()
         for (const Row& r : rows) {
             QStringList loads;
             if (r.load != None)
-                loads << (r.load == Base ? QStringLiteral("Base652.jpg") : QString::fromLatin1(m.fitted));
+                loads << (r.load == Base ? QString::fromLatin1(asset::Base652) : QString::fromLatin1(m.fitted));
             QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(controlName(m.detector).data(), r.name)))
                 << member << r.start << r.sounding << r.event << r.look << loads << r.ledShown << r.ledRed
                 << r.healthy << r.removed << (*r.sound ? QStringList{r.sound} : QStringList{}) << r.raised << r.fault
@@ -445,8 +446,8 @@ void DetectorsTest::refitWhileTheHeatHeadIsOffUntilPowerOn()
     // Power off and on keep the head off and its LED hidden; the refitted
     // smoke detector keeps its look.
     QVERIFY(!p.at(Ctl::Light4).visible);
-    QCOMPARE(p.at(Ctl::HD1).picture, QStringLiteral("Base652.jpg"));
-    QCOMPARE(p.at(Ctl::SD1).picture, QStringLiteral("SD2.jpg"));
+    QCOMPARE(p.at(Ctl::HD1).picture, QString::fromLatin1(asset::Base652));
+    QCOMPARE(p.at(Ctl::SD1).picture, QString::fromLatin1(asset::SD2));
     QVERIFY(p.flags.HD1Removed);
 }
 
@@ -494,7 +495,7 @@ void DetectorsTest::unreadablePictureLeavesTheLook()
     const Member& m = kMembers[member];
     PanelFixture f;
     Panel& p = f.panel;
-    f.pictures.missing = {QStringLiteral("Base652.jpg"), QString::fromLatin1(m.fitted)};
+    f.pictures.missing = {QString::fromLatin1(asset::Base652), QString::fromLatin1(m.fitted)};
     const ControlState stored = p.at(m.detector);
 
     pullOff(p, m.detector);
@@ -509,7 +510,7 @@ void DetectorsTest::unreadablePictureLeavesTheLook()
     QVERIFY(!(p.flags.*m.healthy));
 
     p.dragDrop(m.detector, m.spare);
-    QCOMPARE(f.pictures.loads, (QStringList{"Base652.jpg", QString::fromLatin1(m.fitted)}));
+    QCOMPARE(f.pictures.loads, (QStringList{asset::Base652, QString::fromLatin1(m.fitted)}));
     QCOMPARE(p.at(m.detector).picture, stored.picture);
     QVERIFY(p.at(m.light).visible);
     QCOMPARE(p.at(m.faultLed).fill, colour::White);

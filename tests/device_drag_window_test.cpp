@@ -2,6 +2,7 @@
 // drag layer of the panel window: a part pulled off and refitted from the
 // spare-parts tray.
 
+#include "assets/manifest.h"
 #include "doubles.h"
 #include "panel/window/panel_window.h"
 #include "platform/drag_layer.h"
@@ -25,11 +26,11 @@ struct Bench {
 
     Bench()
     {
-        f.pictures.sizes = {{QStringLiteral("Base652.jpg"), kBaseSize},
-                            {QStringLiteral("SD2.jpg"), kDetectorSize},
-                            {QStringLiteral("HD3.jpg"), QSize(68, 59)},
-                            {QStringLiteral("EOLmiss.jpg"), kUnitSize},
-                            {QStringLiteral("EOL4.jpg"), kUnitSize}};
+        f.pictures.sizes = {{QString::fromLatin1(asset::Base652), kBaseSize},
+                            {QString::fromLatin1(asset::SD2), kDetectorSize},
+                            {QString::fromLatin1(asset::HD3), QSize(68, 59)},
+                            {QString::fromLatin1(asset::EOLmiss), kUnitSize},
+                            {QString::fromLatin1(asset::EOL4), kUnitSize}};
         w.resize(1100, 760);
         w.show();
     }
@@ -97,7 +98,7 @@ void DeviceDragWindowTest::smokeHeadPulledOffAndRefitted()
     drag(b, Ctl::SD2, out);
     QVERIFY(p.flags.SD2Removed);
     QVERIFY(!p.flags.SD2Healthy);
-    QCOMPARE(p.at(Ctl::SD2).picture, QStringLiteral("Base652.jpg"));
+    QCOMPARE(p.at(Ctl::SD2).picture, QString::fromLatin1(asset::Base652));
     QCOMPARE(b.widget(Ctl::SD2)->size(), kBaseSize); // the box fits its picture
     QVERIFY(!b.widget(Ctl::Light2)->isVisible());
     QCOMPARE(b.f.sound.requests, QStringList{"bleep"});
@@ -106,14 +107,14 @@ void DeviceDragWindowTest::smokeHeadPulledOffAndRefitted()
     drag(b, Ctl::SpareSD, pathOnto(b, Ctl::SpareSD, Ctl::SD2));
     QVERIFY(!p.flags.SD2Removed);
     QVERIFY(p.flags.SD2Healthy);
-    QCOMPARE(p.at(Ctl::SD2).picture, QStringLiteral("SD2.jpg"));
+    QCOMPARE(p.at(Ctl::SD2).picture, QString::fromLatin1(asset::SD2));
     QCOMPARE(b.widget(Ctl::SD2)->size(), kDetectorSize);
     QVERIFY(b.widget(Ctl::Light2)->isVisible());
     QCOMPARE(p.at(Ctl::Light2).back, colour::Black);
     QCOMPARE(p.at(Ctl::LEDfault2).fill, colour::White);
     QCOMPARE(b.f.sound.requests, QStringList{"bleep"}); // the refit stops nothing
     QVERIFY(b.widget(Ctl::SpareSD)->isVisible());       // never used up
-    QCOMPARE(b.f.pictures.loads, (QStringList{"Base652.jpg", "SD2.jpg"}));
+    QCOMPARE(b.f.pictures.loads, (QStringList{asset::Base652, asset::SD2}));
 }
 
 void DeviceDragWindowTest::heatHeadInAlarmPulledOffAndRefitted()
@@ -130,7 +131,7 @@ void DeviceDragWindowTest::heatHeadInAlarmPulledOffAndRefitted()
     QCOMPARE(b.w.controlAt(out.last()), Ctl::None);
     drag(b, Ctl::HD2, out);
     QVERIFY(p.flags.HD2Removed);
-    QCOMPARE(p.at(Ctl::HD2).picture, QStringLiteral("Base652.jpg"));
+    QCOMPARE(p.at(Ctl::HD2).picture, QString::fromLatin1(asset::Base652));
     QCOMPARE(b.widget(Ctl::HD2)->size(), laidOut); // HD2 keeps its size
     QVERIFY(!b.widget(Ctl::Light5)->isVisible());
     QCOMPARE(p.at(Ctl::Light5).back, colour::Red); // hidden, keeping its colour
@@ -139,7 +140,7 @@ void DeviceDragWindowTest::heatHeadInAlarmPulledOffAndRefitted()
     drag(b, Ctl::SpareHD, pathOnto(b, Ctl::SpareHD, Ctl::HD2));
     QVERIFY(!p.flags.HD2Removed);
     QVERIFY(p.flags.HD2Healthy);
-    QCOMPARE(p.at(Ctl::HD2).picture, QStringLiteral("HD3.jpg"));
+    QCOMPARE(p.at(Ctl::HD2).picture, QString::fromLatin1(asset::HD3));
     QVERIFY(b.widget(Ctl::Light5)->isVisible());
     QCOMPARE(p.at(Ctl::Light5).back, colour::Black);
     QCOMPARE(p.at(Ctl::LEDfire2).fill, colour::Red); // until the zone is evaluated
@@ -160,7 +161,7 @@ void DeviceDragWindowTest::endOfLineUnitPulledOffAndRefitted()
     for (QPoint pos : out)
         QTest::mouseMove(unit, unit->mapFrom(&b.w, pos));
     QVERIFY(!p.flags.EOL2Fitted);
-    QCOMPARE(p.at(Ctl::EOL2).picture, QStringLiteral("EOLmiss.jpg"));
+    QCOMPARE(p.at(Ctl::EOL2).picture, QString::fromLatin1(asset::EOLmiss));
     QTest::mouseRelease(unit, Qt::LeftButton, {}, unit->mapFrom(&b.w, out.last()));
     QCOMPARE(b.f.sound.requests, QStringList{"bleep"});
     QCOMPARE(p.at(Ctl::LEDfault2).fill, colour::Yellow);
@@ -168,12 +169,12 @@ void DeviceDragWindowTest::endOfLineUnitPulledOffAndRefitted()
 
     drag(b, Ctl::SpareEOL, pathOnto(b, Ctl::SpareEOL, Ctl::EOL2));
     QVERIFY(p.flags.EOL2Fitted);
-    QCOMPARE(p.at(Ctl::EOL2).picture, QStringLiteral("EOL4.jpg"));
+    QCOMPARE(p.at(Ctl::EOL2).picture, QString::fromLatin1(asset::EOL4));
     QCOMPARE(p.at(Ctl::LEDfault2).fill, colour::White);
     QCOMPARE(p.at(Ctl::LEDcommonfault).fill, colour::Yellow);
     QCOMPARE(b.f.sound.requests, QStringList{"bleep"});
     QVERIFY(b.widget(Ctl::SpareEOL)->isVisible());
-    QCOMPARE(b.f.pictures.loads, (QStringList{"EOLmiss.jpg", "EOL4.jpg"}));
+    QCOMPARE(b.f.pictures.loads, (QStringList{asset::EOLmiss, asset::EOL4}));
 }
 
 QTEST_MAIN(DeviceDragWindowTest)

@@ -2,6 +2,7 @@
 // the call points, the spare glass and the test keys worked through it on the
 // panel window.
 
+#include "assets/manifest.h"
 #include "doubles.h"
 #include "guide_helpers.h"
 #include "panel/layout/layout.h"
@@ -228,7 +229,7 @@ void DragWindowTest::clickableBoxDeliversClicksAndNeverDrags()
     QVERIFY(f.panel.flags.MCP1Healthy); // released outside: no click
     QTest::mouseClick(mcp, Qt::LeftButton);
     QVERIFY(!f.panel.flags.MCP1Healthy);
-    QCOMPARE(f.panel.at(Ctl::MCP1).picture, QStringLiteral("BMCP1.jpg"));
+    QCOMPARE(f.panel.at(Ctl::MCP1).picture, QString::fromLatin1(asset::BMCP1));
     QCOMPARE(f.sound.requests, QStringList{"alarm"});
     // Broken, it has become draggable: a further click is a drag that
     // starts and ends over itself.
@@ -263,12 +264,12 @@ void DragWindowTest::breakRepairWithTheMouse()
     QWidget* mcp = w.widgetOf(Ctl::MCP1);
     const QPoint mcpCentre = mcp->geometry().center();
     QTest::mouseClick(mcp, Qt::LeftButton);
-    QCOMPARE(f.panel.at(Ctl::MCP1).picture, QStringLiteral("BMCP1.jpg"));
+    QCOMPARE(f.panel.at(Ctl::MCP1).picture, QString::fromLatin1(asset::BMCP1));
 
     // Drag the broken glass off: the leave of the call point's own drag.
     f.sound.requests.clear();
     dragAlong(mcp, &w, {mcpCentre + QPoint(3, 0), mcpCentre + QPoint(0, 120), QPoint(700, 300)});
-    QCOMPARE(f.panel.at(Ctl::MCP1).picture, QStringLiteral("MCP2.jpg"));
+    QCOMPARE(f.panel.at(Ctl::MCP1).picture, QString::fromLatin1(asset::MCP2));
     QVERIFY(f.panel.flags.MCP1GlassRemoved);
     QVERIFY(f.sound.requests.isEmpty());
     QCOMPARE(mcp->geometry().center(), mcpCentre); // the box never moved
@@ -277,7 +278,7 @@ void DragWindowTest::breakRepairWithTheMouse()
     QWidget* glass = w.widgetOf(Ctl::SpareGlass);
     dragAlong(glass, &w, {QPoint(500, 400), mcpCentre});
     QVERIFY(f.panel.flags.MCP1Healthy);
-    QCOMPARE(f.panel.at(Ctl::MCP1).picture, QStringLiteral("MCP1.jpg"));
+    QCOMPARE(f.panel.at(Ctl::MCP1).picture, QString::fromLatin1(asset::MCP1));
     QVERIFY(glass->isVisible()); // never used up
     QCOMPARE(glass->geometry(), pixelRect(layoutRow(Ctl::SpareGlass)));
 }
@@ -301,7 +302,7 @@ void DragWindowTest::testKeyInAndOutWithTheMouse()
     const QPoint mcpCentre = w.widgetOf(Ctl::MCP3)->geometry().center();
     dragAlong(key, &w, {key->geometry().center() + QPoint(0, 30), mcpCentre});
     QVERIFY(!f.panel.flags.MCP3Healthy);
-    QCOMPARE(f.panel.at(Ctl::MCP3).picture, QStringLiteral("TCP1.jpg"));
+    QCOMPARE(f.panel.at(Ctl::MCP3).picture, QString::fromLatin1(asset::TCP1));
     QVERIFY(!key->isVisible());
     QWidget* inserted = w.widgetOf(Ctl::TestKey33);
     QVERIFY(inserted->isVisible());
@@ -312,7 +313,7 @@ void DragWindowTest::testKeyInAndOutWithTheMouse()
     // Pressing on the inserted key pulls it out at once, and the drag ends.
     QTest::mousePress(inserted, Qt::LeftButton, {}, QPoint(7, inserted->height() - 10));
     QVERIFY(f.panel.flags.MCP3Healthy);
-    QCOMPARE(f.panel.at(Ctl::MCP3).picture, QStringLiteral("MCP1.jpg"));
+    QCOMPARE(f.panel.at(Ctl::MCP3).picture, QString::fromLatin1(asset::MCP1));
     QVERIFY(!inserted->isVisible());
     QVERIFY(!w.dragLayer().active());
     QTest::mouseRelease(inserted, Qt::LeftButton);
@@ -397,7 +398,7 @@ void DragWindowTest::interruptedPressLeavesTheBoxReady()
     w.run([&] { chooseExercise(m.panel, "MCP test by beaking its glass"); }); // clickable
     QTest::mouseClick(m.handle(), Qt::LeftButton, {}, m.at(Ctl::MCP1), 1000); // a second later
     QVERIFY(!m.panel.flags.MCP1Healthy);
-    QCOMPARE(m.panel.at(Ctl::MCP1).picture, QStringLiteral("BMCP1.jpg"));
+    QCOMPARE(m.panel.at(Ctl::MCP1).picture, QString::fromLatin1(asset::BMCP1));
     QCOMPARE(m.sound.requests.last(), QStringLiteral("alarm"));
 }
 
@@ -450,8 +451,8 @@ void DragWindowTest::doubleClick()
     QCOMPARE(f.sound.requests, heard);
     QCOMPARE(f.bleep.requests, bleeps);
     QCOMPARE(p.flags.EnableKeyOn, keyOn);
-    QCOMPARE(p.at(Ctl::EnableControl).picture, keyOn ? QStringLiteral("EnableControlON.jpg")
-                                                     : QString::fromLatin1(storedImagePath(StoredImage::KeySwitchOff)));
+    QCOMPARE(p.at(Ctl::EnableControl).picture, keyOn ? QString::fromLatin1(asset::EnableControlON)
+                                                     : QString::fromLatin1(asset::KeySwitchOff));
     QVERIFY(p.flags.MCP1Healthy);
     QCOMPARE(p.flags.SD1Healthy, setup != 2);
     QVERIFY(!w.dragLayer().active());

@@ -2,6 +2,7 @@
 // event on a unit, the fault LEDs its refit paints, and its removal during an
 // alarm.
 
+#include "assets/manifest.h"
 #include "device_events.h"
 #include "doubles.h"
 #include "panel/layout/layout.h"
@@ -89,9 +90,9 @@ Rgb colourOf(Paint paint)
 QString lookPicture(Look look)
 {
     switch (look) {
-    case Look::Stored: return QString::fromLatin1(storedImagePath(StoredImage::EolUnit));
-    case Look::Missing: return QStringLiteral("EOLmiss.jpg");
-    case Look::Fitted: return QStringLiteral("EOL4.jpg");
+    case Look::Stored: return QString::fromLatin1(asset::EolUnit);
+    case Look::Missing: return QString::fromLatin1(asset::EOLmiss);
+    case Look::Fitted: return QString::fromLatin1(asset::EOL4);
     }
     return {};
 }
@@ -303,7 +304,7 @@ void EolUnitsTest::refitLeavesTheFaultSoundingUntilReset()
         pullOff(p, m.eol);
         p.dragDrop(m.eol, Ctl::SpareEOL);
         QVERIFY(p.flags.*m.fitted);
-        QCOMPARE(p.at(m.eol).picture, QStringLiteral("EOL4.jpg"));
+        QCOMPARE(p.at(m.eol).picture, QString::fromLatin1(asset::EOL4));
     }
     QVERIFY(p.at(Ctl::SpareEOL).visible);
 }
@@ -341,7 +342,7 @@ void EolUnitsTest::unreadablePictureLeavesTheLook()
     // sound still follow.
     PanelFixture f;
     Panel& p = f.panel;
-    f.pictures.missing = {QStringLiteral("EOLmiss.jpg"), QStringLiteral("EOL4.jpg")};
+    f.pictures.missing = {QString::fromLatin1(asset::EOLmiss), QString::fromLatin1(asset::EOL4)};
     const QString stored = p.at(Ctl::EOL1).picture;
     pullOff(p, Ctl::EOL1);
     QCOMPARE(p.at(Ctl::EOL1).picture, stored);
@@ -351,7 +352,7 @@ void EolUnitsTest::unreadablePictureLeavesTheLook()
     QCOMPARE(f.sound.requests, QStringList{"bleep"});
     QVERIFY(p.flags.FaultOn);
     p.dragDrop(Ctl::EOL1, Ctl::SpareEOL);
-    QCOMPARE(f.pictures.loads, (QStringList{"EOLmiss.jpg", "EOL4.jpg"}));
+    QCOMPARE(f.pictures.loads, (QStringList{asset::EOLmiss, asset::EOL4}));
     QCOMPARE(p.at(Ctl::EOL1).picture, stored);
     QVERIFY(p.flags.EOL1Fitted);
     QCOMPARE(p.at(Ctl::LEDfault1).fill, colour::White);

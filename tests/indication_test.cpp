@@ -1,6 +1,7 @@
 // The alarm flashing of the beacons and bell rings, the blinking logo and its
 // contact message, and the window running the flash timer.
 
+#include "assets/manifest.h"
 #include "doubles.h"
 #include "panel/window/panel_window.h"
 
@@ -26,7 +27,7 @@ int flashWhileEnabled(Panel& p, int atMost)
 
 void showsPhase(const Panel& p, bool lit)
 {
-    const QString beacon = lit ? QStringLiteral("Beacon3.jpg") : QStringLiteral("Beacon1.jpg");
+    const QString beacon = lit ? QString::fromLatin1(asset::Beacon3) : QString::fromLatin1(asset::Beacon1);
     QCOMPARE(p.at(Ctl::Beacon1).picture, beacon);
     QCOMPARE(p.at(Ctl::Beacon2).picture, beacon);
     QCOMPARE(p.at(Ctl::Sound1).border, lit ? colour::Red : colour::White);
@@ -71,7 +72,7 @@ void IndicationTest::flashPhases()
         f.pictures.loads.clear();
         p.tick(TimerId::Timer1);
         const bool lit = tick % 2 == 1;
-        const QString beacon = lit ? QStringLiteral("Beacon3.jpg") : QStringLiteral("Beacon1.jpg");
+        const QString beacon = lit ? QString::fromLatin1(asset::Beacon3) : QString::fromLatin1(asset::Beacon1);
         QCOMPARE(f.pictures.loads, (QStringList{beacon, beacon})); // each box reads the file
         showsPhase(p, lit);
         QCOMPARE(p.FlashTicks, std::int64_t(tick));
@@ -140,12 +141,12 @@ void IndicationTest::missingLitBeaconPicture()
 {
     PanelFixture f;
     Panel& p = f.panel;
-    f.pictures.missing.insert(QStringLiteral("Beacon3.jpg"));
+    f.pictures.missing.insert(QString::fromLatin1(asset::Beacon3));
     const QString stored = p.at(Ctl::Beacon1).picture;
     const qint64 storedImage = p.at(Ctl::Beacon1).image.cacheKey();
     p.timers.Timer1 = true;
     p.tick(TimerId::Timer1);
-    QCOMPARE(f.pictures.loads, (QStringList{"Beacon3.jpg", "Beacon3.jpg"}));
+    QCOMPARE(f.pictures.loads, (QStringList{asset::Beacon3, asset::Beacon3}));
     QCOMPARE(p.at(Ctl::Beacon1).picture, stored);
     QCOMPARE(p.at(Ctl::Beacon1).image.cacheKey(), storedImage);
     QCOMPARE(p.at(Ctl::Beacon2).picture, stored);

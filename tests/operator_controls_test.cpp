@@ -1,5 +1,6 @@
 // The key switch, Silence, Mute and Evacuate, driven without a window.
 
+#include "assets/manifest.h"
 #include "doubles.h"
 
 #include <QTest>
@@ -128,14 +129,14 @@ void OperatorControlsTest::keySwitchToggles()
     p.click(Ctl::EnableControl);
     expected.EnableKeyOn = true;
     QVERIFY(p.flags == expected);
-    QCOMPARE(p.at(Ctl::EnableControl).picture, QStringLiteral("EnableControlON.jpg"));
+    QCOMPARE(p.at(Ctl::EnableControl).picture, QString::fromLatin1(asset::EnableControlON));
 
     p.click(Ctl::EnableControl);
     expected.EnableKeyOn = false;
     QVERIFY(p.flags == expected);
-    QCOMPARE(p.at(Ctl::EnableControl).picture, QStringLiteral("EnableControlOFF.jpg"));
+    QCOMPARE(p.at(Ctl::EnableControl).picture, QString::fromLatin1(asset::EnableControlOFF));
 
-    QCOMPARE(f.pictures.loads, (QStringList{"EnableControlON.jpg", "EnableControlOFF.jpg"}));
+    QCOMPARE(f.pictures.loads, (QStringList{asset::EnableControlON, asset::EnableControlOFF}));
     QVERIFY(p.timers == timers);
     QVERIFY(f.sound.requests.isEmpty());
     QVERIFY(f.reminders.shown.isEmpty());
@@ -144,7 +145,7 @@ void OperatorControlsTest::keySwitchToggles()
 void OperatorControlsTest::keyTurnsEvenWhenItsPictureIsMissing()
 {
     PanelFixture f;
-    f.pictures.missing.insert(QStringLiteral("EnableControlON.jpg"));
+    f.pictures.missing.insert(QString::fromLatin1(asset::EnableControlON));
     const QString stored = f.panel.at(Ctl::EnableControl).picture;
     f.panel.click(Ctl::EnableControl);
     QVERIFY(f.panel.flags.EnableKeyOn);
@@ -187,8 +188,8 @@ void OperatorControlsTest::silence()
     p.at(Ctl::Sound1).border = p.at(Ctl::Sound3).border = colour::Red;
     for (Ctl jet : kSprayLines)
         p.at(jet).visible = true;
-    p.loadPicture(Ctl::Beacon1, "Beacon3.jpg");
-    p.loadPicture(Ctl::Beacon2, "Beacon3.jpg");
+    p.loadPicture(Ctl::Beacon1, asset::Beacon3);
+    p.loadPicture(Ctl::Beacon2, asset::Beacon3);
     f.pictures.loads.clear();
 
     p.click(Ctl::Silence);
@@ -204,9 +205,9 @@ void OperatorControlsTest::silence()
     for (Ctl jet : kSprayLines)
         QVERIFY2(!p.at(jet).visible, controlName(jet).data());
     QVERIFY(!p.timers.Timer1);
-    QCOMPARE(f.pictures.loads, (QStringList{"Beacon1.jpg", "Beacon1.jpg"}));
-    QCOMPARE(p.at(Ctl::Beacon1).picture, QStringLiteral("Beacon1.jpg"));
-    QCOMPARE(p.at(Ctl::Beacon2).picture, QStringLiteral("Beacon1.jpg"));
+    QCOMPARE(f.pictures.loads, (QStringList{asset::Beacon1, asset::Beacon1}));
+    QCOMPARE(p.at(Ctl::Beacon1).picture, QString::fromLatin1(asset::Beacon1));
+    QCOMPARE(p.at(Ctl::Beacon2).picture, QString::fromLatin1(asset::Beacon1));
     QCOMPARE(p.FlashTicks, 7);
 }
 

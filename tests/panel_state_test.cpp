@@ -1,6 +1,7 @@
 // The panel's starting state, its preconditions and the loading of asset
 // pictures, driven without a window.
 
+#include "assets/manifest.h"
 #include "doubles.h"
 #include "panel/guide/guide_texts.h"
 #include "panel/layout/layout.h"
@@ -105,8 +106,8 @@ void PanelStateTest::loadPaintsOnlyThePowerLed()
         QCOMPARE(p.at(light).back, colour::Black);
         QVERIFY(p.at(light).visible);
     }
-    QCOMPARE(p.at(Ctl::EnableControl).picture, QString::fromLatin1(storedImagePath(StoredImage::KeySwitchOff)));
-    QCOMPARE(p.at(Ctl::Beacon1).picture, QString::fromLatin1(storedImagePath(StoredImage::BeaconUnlit)));
+    QCOMPARE(p.at(Ctl::EnableControl).picture, QString::fromLatin1(asset::KeySwitchOff));
+    QCOMPARE(p.at(Ctl::Beacon1).picture, QString::fromLatin1(asset::BeaconUnlit));
     QCOMPARE(p.timers, (Timers{false, true, false}));
 }
 
@@ -172,7 +173,7 @@ void PanelStateTest::everyBoxHoldsItsOwnStoredPicture()
 {
     PanelFixture f;
     for (const LayoutRow& row : layoutTable()) {
-        if (row.picture == StoredImage::None)
+        if (!row.picture)
             continue;
         const QImage& image = f.panel.at(row.id).image;
         QVERIFY2(!image.isNull(), controlName(row.id).data());
@@ -219,10 +220,10 @@ void PanelStateTest::assetPictureFitsOrKeepsSize()
 {
     PanelFixture f;
     f.pictures.size = QSize(40, 30);
-    f.panel.loadPicture(Ctl::HD1, "Base652.jpg");
-    f.panel.loadPicture(Ctl::HD2, "Base652.jpg");
-    QCOMPARE(f.pictures.loads, (QStringList{"Base652.jpg", "Base652.jpg"}));
-    QCOMPARE(f.panel.at(Ctl::HD1).picture, QStringLiteral("Base652.jpg"));
+    f.panel.loadPicture(Ctl::HD1, asset::Base652);
+    f.panel.loadPicture(Ctl::HD2, asset::Base652);
+    QCOMPARE(f.pictures.loads, (QStringList{asset::Base652, asset::Base652}));
+    QCOMPARE(f.panel.at(Ctl::HD1).picture, QString::fromLatin1(asset::Base652));
     QCOMPARE(f.panel.at(Ctl::HD1).size, QSize(40, 30));   // fits: takes the picture's size
     QCOMPARE(f.panel.at(Ctl::HD2).size, QSize(68, 59));   // keeps its laid-out size
     QCOMPARE(f.panel.at(Ctl::HD2).image.size(), QSize(40, 30));
@@ -233,9 +234,9 @@ void PanelStateTest::assetPictureFitsOrKeepsSize()
 void PanelStateTest::unreadablePictureLeavesTheBoxAsItWas()
 {
     PanelFixture f;
-    f.pictures.missing.insert(QStringLiteral("BMCP1.jpg"));
+    f.pictures.missing.insert(QString::fromLatin1(asset::BMCP1));
     const ControlState before = f.panel.at(Ctl::MCP1);
-    f.panel.loadPicture(Ctl::MCP1, "BMCP1.jpg");
+    f.panel.loadPicture(Ctl::MCP1, asset::BMCP1);
     const ControlState& after = f.panel.at(Ctl::MCP1);
     QCOMPARE(after.picture, before.picture);
     QCOMPARE(after.image.cacheKey(), before.image.cacheKey());

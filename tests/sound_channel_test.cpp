@@ -9,6 +9,7 @@
 // The mixer is driven here as the output stream drives it, buffer by buffer,
 // without a sound server; sound_engine_test plays it through real ones.
 
+#include "assets/manifest.h"
 #include "platform/folder_pictures.h"
 #include "platform/panel_sounds.h"
 #include "reports.h"
@@ -30,8 +31,8 @@ using namespace kvr;
 
 namespace {
 
-const QString kAlarm = QStringLiteral("Alarm2.wav");
-const QString kBleep = QStringLiteral("EOLBleeping.wav");
+const QString kAlarm = QString::fromLatin1(asset::Alarm2);
+const QString kBleep = QString::fromLatin1(asset::EOLBleeping);
 constexpr OutputFormat kStream{48000, 2};
 
 // A PCM WAV file of `channels` x `frames` samples made by `sample`
@@ -151,13 +152,13 @@ void SoundChannelTest::eachStartPlaysItsFileOrTheDefaultSound_data()
     QTest::addColumn<QString>("why"); // of the one bad file
     const QByteArray own = "copy";
     QTest::newRow("both files there") << own << own << QString();
-    QTest::newRow("Alarm2.wav missing") << QByteArray("missing") << own << QStringLiteral("the file does not exist");
-    QTest::newRow("EOLBleeping.wav missing") << own << QByteArray("missing") << QStringLiteral("the file does not exist");
-    QTest::newRow("Alarm2.wav empty") << QByteArray("") << own << QStringLiteral("it is not a RIFF WAVE file");
-    QTest::newRow("Alarm2.wav not a sound") << QByteArray(4096, 'x') << own << QStringLiteral("it is not a RIFF WAVE file");
-    QTest::newRow("EOLBleeping.wav without samples")
+    QTest::addRow("%s missing", asset::Alarm2) << QByteArray("missing") << own << QStringLiteral("the file does not exist");
+    QTest::addRow("%s missing", asset::EOLBleeping) << own << QByteArray("missing") << QStringLiteral("the file does not exist");
+    QTest::addRow("%s empty", asset::Alarm2) << QByteArray("") << own << QStringLiteral("it is not a RIFF WAVE file");
+    QTest::addRow("%s not a sound", asset::Alarm2) << QByteArray(4096, 'x') << own << QStringLiteral("it is not a RIFF WAVE file");
+    QTest::addRow("%s without samples", asset::EOLBleeping)
         << own << waveFile(22050, 1, 16, false, 0, [](int, int) { return 0.0; }) << QStringLiteral("it holds no samples");
-    QTest::newRow("EOLBleeping.wav not PCM")
+    QTest::addRow("%s not PCM", asset::EOLBleeping)
         << own << QByteArray("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\x55\0\x01\0\x22\x56\0\0\x22\x56\0\0\x01\0\x10\0", 36)
         << QStringLiteral("it is not PCM sound");
 }

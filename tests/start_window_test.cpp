@@ -1,6 +1,7 @@
 // Window tests of the start window: its layout, the blinking label, and the
 // buttons that open the panel window and end the program.
 
+#include "assets/manifest.h"
 #include "platform/fonts.h"
 #include "start/start_window.h"
 
@@ -209,9 +210,9 @@ private slots:
 
     void backgroundPictureFromTheCorner()
     {
-        const QImage picture(QStringLiteral(":/stored/start_background.jpg"));
+        const QImage picture(QString::fromLatin1(kvr::asset::StartBackground));
         if (picture.isNull())
-            QSKIP("the stored picture :/stored/start_background.jpg is not compiled in");
+            QSKIP(qPrintable(QStringLiteral("the stored picture %1 is not compiled in").arg(kvr::asset::StartBackground)));
         QCOMPARE(picture.size(), QSize(1100, 825));
         window_->resize(1280, 1005);
         const QImage shown = window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -261,8 +262,8 @@ private slots:
 
     void openKVR01FaceChangesWhileHeld()
     {
-        if (!QFile::exists(QStringLiteral(":/stored/sea.jpg")) || !QFile::exists(QStringLiteral(":/stored/pressed_face.jpg")))
-            QSKIP("the stored pictures :/stored/sea.jpg and :/stored/pressed_face.jpg are not compiled in");
+        if (!QFile::exists(QString::fromLatin1(kvr::asset::Sea)) || !QFile::exists(QString::fromLatin1(kvr::asset::PressedFace)))
+            QSKIP(qPrintable(QStringLiteral("the stored pictures %1 and %2 are not compiled in").arg(kvr::asset::Sea, kvr::asset::PressedFace)));
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
         QAbstractButton* open = button("OpenKVR01");

@@ -5,6 +5,7 @@
 // Where a lesson's words and the panel part ways, the step follows the panel
 // and a comment says what the lesson says.
 
+#include "assets/manifest.h"
 #include "device_events.h"
 #include "doubles.h"
 #include "guide_helpers.h"
@@ -77,7 +78,7 @@ QString colourName(Rgb c)
     return test::describe(c);
 }
 
-bool isStored(const QString& picture, StoredImage image) { return picture == QLatin1String(storedImagePath(image)); }
+bool isStored(const QString& picture, const char* image) { return picture == QLatin1String(image); }
 
 // The field devices and how the trainee reads their pictures.
 enum class DeviceKind { Smoke, Heat, CallPoint, EolUnit };
@@ -103,31 +104,31 @@ QString lookWord(DeviceKind kind, const QString& picture)
 {
     switch (kind) {
     case DeviceKind::Smoke:
-        if (isStored(picture, StoredImage::SmokeDetector) || picture == QLatin1String("SD2.jpg"))
+        if (isStored(picture, asset::SmokeDetector) || picture == QLatin1String(asset::SD2))
             return QStringLiteral("head");
-        if (picture == QLatin1String("Base652.jpg"))
+        if (picture == QLatin1String(asset::Base652))
             return QStringLiteral("base");
         break;
     case DeviceKind::Heat:
-        if (isStored(picture, StoredImage::HeatDetector) || picture == QLatin1String("HD3.jpg"))
+        if (isStored(picture, asset::HeatDetector) || picture == QLatin1String(asset::HD3))
             return QStringLiteral("head");
-        if (picture == QLatin1String("Base652.jpg"))
+        if (picture == QLatin1String(asset::Base652))
             return QStringLiteral("base");
         break;
     case DeviceKind::CallPoint:
-        if (isStored(picture, StoredImage::CallPoint) || picture == QLatin1String("MCP1.jpg"))
+        if (isStored(picture, asset::CallPoint) || picture == QLatin1String(asset::MCP1))
             return QStringLiteral("intact");
-        if (picture == QLatin1String("BMCP1.jpg"))
+        if (picture == QLatin1String(asset::BMCP1))
             return QStringLiteral("broken glass");
-        if (picture == QLatin1String("MCP2.jpg"))
+        if (picture == QLatin1String(asset::MCP2))
             return QStringLiteral("glass removed");
-        if (picture == QLatin1String("TCP1.jpg"))
+        if (picture == QLatin1String(asset::TCP1))
             return QStringLiteral("key inserted");
         break;
     case DeviceKind::EolUnit:
-        if (isStored(picture, StoredImage::EolUnit) || picture == QLatin1String("EOL4.jpg"))
+        if (isStored(picture, asset::EolUnit) || picture == QLatin1String(asset::EOL4))
             return QStringLiteral("fitted");
-        if (picture == QLatin1String("EOLmiss.jpg"))
+        if (picture == QLatin1String(asset::EOLmiss))
             return QStringLiteral("missing");
         break;
     }
@@ -167,18 +168,18 @@ QString restingLook(DeviceKind kind)
 
 QString beaconWord(const QString& picture)
 {
-    if (isStored(picture, StoredImage::BeaconUnlit) || picture == QLatin1String("Beacon1.jpg"))
+    if (isStored(picture, asset::BeaconUnlit) || picture == QLatin1String(asset::Beacon1))
         return QStringLiteral("unlit");
-    if (picture == QLatin1String("Beacon3.jpg"))
+    if (picture == QLatin1String(asset::Beacon3))
         return QStringLiteral("lit");
     return QStringLiteral("picture ") + picture;
 }
 
 QString keyWord(const QString& picture)
 {
-    if (isStored(picture, StoredImage::KeySwitchOff) || picture == QLatin1String("EnableControlOFF.jpg"))
+    if (isStored(picture, asset::KeySwitchOff) || picture == QLatin1String(asset::EnableControlOFF))
         return QStringLiteral("OFF");
-    if (picture == QLatin1String("EnableControlON.jpg"))
+    if (picture == QLatin1String(asset::EnableControlON))
         return QStringLiteral("ON");
     return QStringLiteral("picture ") + picture;
 }

@@ -1,6 +1,7 @@
 // The zone evaluation, the Power button and Reset: what each paints, which
 // sounds it asks for in which order, and what it keeps.
 
+#include "assets/manifest.h"
 #include "doubles.h"
 
 #include <QTest>
@@ -374,7 +375,7 @@ void ZonePowerResetTest::powerCycleWithEverythingOut()
     p.resetClick();
     for (int i = 0; i < 3; ++i)
         p.timer1Tick(); // the lit phase shows
-    QCOMPARE(p.at(Ctl::Beacon1).picture, QStringLiteral("Beacon3.jpg"));
+    QCOMPARE(p.at(Ctl::Beacon1).picture, QString::fromLatin1(asset::Beacon3));
 
     p.flags.LampTestOn = true;
     p.members.CountDown3 = kTrue16;
@@ -392,7 +393,7 @@ void ZonePowerResetTest::powerCycleWithEverythingOut()
     p.at(Ctl::Light3).visible = false;
     p.at(Ctl::Light1).back = colour::Red;
     p.at(Ctl::MCP3).drag = DragMode::Draggable;
-    p.at(Ctl::MCP1).picture = QStringLiteral("BMCP1.jpg");
+    p.at(Ctl::MCP1).picture = QString::fromLatin1(asset::BMCP1);
     p.at(Ctl::GetSpray).caption = QStringLiteral("Get the spray");
     p.at(Ctl::Tests).listIndex = 4;
     p.at(Ctl::Tests).text = QStringLiteral("the chosen exercise");
@@ -414,9 +415,9 @@ void ZonePowerResetTest::powerCycleWithEverythingOut()
         QCOMPARE(p.at(led).fill, colour::White);
     QCOMPARE(p.at(Ctl::Sound1).border, colour::White);
     QCOMPARE(p.at(Ctl::Sound3).border, colour::White);
-    QCOMPARE(f.pictures.loads, (QStringList{"Beacon1.jpg", "Beacon1.jpg"}));
-    QCOMPARE(p.at(Ctl::Beacon1).picture, QStringLiteral("Beacon1.jpg"));
-    QCOMPARE(p.at(Ctl::Beacon2).picture, QStringLiteral("Beacon1.jpg"));
+    QCOMPARE(f.pictures.loads, (QStringList{asset::Beacon1, asset::Beacon1}));
+    QCOMPARE(p.at(Ctl::Beacon1).picture, QString::fromLatin1(asset::Beacon1));
+    QCOMPARE(p.at(Ctl::Beacon2).picture, QString::fromLatin1(asset::Beacon1));
     QVERIFY(p.at(Ctl::Ins1).visible);
     QCOMPARE(p.at(Ctl::Ins1).caption, qs(text::PoweredOffInstruction));
     for (Ctl c : out)
@@ -498,11 +499,11 @@ void ZonePowerResetTest::powerOffWithoutItsBeaconPicture()
     Panel& p = f.panel;
     p.timers.Timer1 = true;
     p.timer1Tick();
-    f.pictures.missing.insert(QStringLiteral("Beacon1.jpg"));
+    f.pictures.missing.insert(QString::fromLatin1(asset::Beacon1));
     p.powerButtonClick();
-    QCOMPARE(f.pictures.loads.mid(2), (QStringList{"Beacon1.jpg", "Beacon1.jpg"}));
-    QCOMPARE(p.at(Ctl::Beacon1).picture, QStringLiteral("Beacon3.jpg"));
-    QCOMPARE(p.at(Ctl::Beacon2).picture, QStringLiteral("Beacon3.jpg"));
+    QCOMPARE(f.pictures.loads.mid(2), (QStringList{asset::Beacon1, asset::Beacon1}));
+    QCOMPARE(p.at(Ctl::Beacon1).picture, QString::fromLatin1(asset::Beacon3));
+    QCOMPARE(p.at(Ctl::Beacon2).picture, QString::fromLatin1(asset::Beacon3));
     QCOMPARE(p.at(Ctl::Ins1).caption, qs(text::PoweredOffInstruction));
     QVERIFY(!p.at(Ctl::SpareSD).visible);
     QVERIFY(!p.flags.SystemOn);

@@ -8,6 +8,7 @@
 // lists, frames, sound containers) a later row lies in front of an earlier
 // one. Painted kinds always lie behind the widget kinds of the same container.
 
+#include "assets/manifest.h"
 #include "panel/state/controls.h"
 #include "panel/state/rgb.h"
 
@@ -33,28 +34,6 @@ enum class Kind : std::uint8_t {
 enum class ShapeKind : std::uint8_t { None, Rectangle, Oval, Circle, RoundedRectangle, RoundedSquare };
 enum class ListKind : std::uint8_t { None, Editable, FixedSorted };
 enum class Align : std::uint8_t { Left, Centre };
-
-// The pictures stored in the program (compiled-in resources), by role.
-enum class StoredImage : std::uint8_t {
-    None,
-    HeatTester,     // 90 x 111
-    SprayCan,       // 35 x 84
-    Logo,           // 82 x 56
-    BeaconUnlit,    // 73 x 50
-    HeatDetector,   // 68 x 59
-    CallPoint,      // 58 x 56
-    TestKey,        // 15 x 64
-    KeySwitchOff,   // 41 x 41, grey scale
-    EolUnit,        // 57 x 30
-    Glass,          // 50 x 25, grey scale
-    SmokeDetector,  // 71 x 64
-    FireBell,       // 70 x 71
-    SpareHeatHead,  // 65 x 57
-    Count
-};
-
-// Resource path of a stored picture (":/stored/....jpg").
-const char* storedImagePath(StoredImage image);
 
 struct FontSpec {
     const char* family = nullptr; // nullptr: the default font (MS Sans Serif 8.25 pt)
@@ -84,7 +63,7 @@ struct LayoutRow {
     Align align = Align::Left;
     bool wraps = false;                     // label text wraps in its box
 
-    StoredImage picture = StoredImage::None;
+    const char* picture = nullptr;          // a stored picture (asset::...) the box starts with
     bool fits = false;                      // picture box takes its picture's size
     bool hasBorder = false;                 // picture box, list or container with the default single border
     bool draggable = false;                 // picture box starts a drag when pressed

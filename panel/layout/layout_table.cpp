@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <string_view>
 
 namespace kvr {
 
@@ -20,7 +21,7 @@ constexpr LayoutRow kPanelLed{.kind = Kind::Shape, .width = 255, .height = 255,
                               .shape = ShapeKind::Circle,
                               .back = colour::White};
 constexpr LayoutRow kTestKey{.kind = Kind::PictureBox, .width = 225, .height = 960,
-                             .picture = StoredImage::TestKey, .fits = true,
+                             .picture = asset::TestKey, .fits = true,
                              .draggable = true,
                              .visible = false};
 constexpr LayoutRow kSprayJet{.kind = Kind::Line,
@@ -265,11 +266,11 @@ constexpr LayoutRow kRows[] = {
      .visible = false},
     {.id = Ctl::SpareEOL, .kind = Kind::PictureBox, .container = Ctl::Material,
      .left = 120, .top = 480, .width = 855, .height = 450,
-     .picture = StoredImage::EolUnit, .fits = true,
+     .picture = asset::EolUnit, .fits = true,
      .draggable = true},
     {.id = Ctl::SpareHD, .kind = Kind::PictureBox, .container = Ctl::Material,
      .left = 2160, .top = 240, .width = 975, .height = 855,
-     .picture = StoredImage::SpareHeatHead, .fits = true,
+     .picture = asset::SpareHeatHead, .fits = true,
      .draggable = true,
      .visible = false},
     placed(kDetectorLed, {.id = Ctl::Light6, .container = Ctl::SpareHD, .left = 480, .top = 240}),
@@ -287,13 +288,13 @@ constexpr LayoutRow kRows[] = {
      .visible = false},
     {.id = Ctl::SpareGlass, .kind = Kind::PictureBox,
      .left = 4680, .top = 9360, .width = 735, .height = 375,
-     .picture = StoredImage::Glass,
+     .picture = asset::Glass,
      .hasBorder = true,
      .draggable = true,
      .visible = false},
     {.id = Ctl::SpareSD, .kind = Kind::PictureBox,
      .left = 6720, .top = 9120, .width = 1065, .height = 960,
-     .picture = StoredImage::SmokeDetector, .fits = true,
+     .picture = asset::SmokeDetector, .fits = true,
      .draggable = true,
      .visible = false},
     placed(kDetectorLed, {.id = Ctl::Light7, .container = Ctl::SpareSD, .left = 480, .top = 240}),
@@ -302,7 +303,7 @@ constexpr LayoutRow kRows[] = {
     {.id = Ctl::KVRICON, .kind = Kind::PictureBox,
      .left = 480, .top = 240, .width = 1230, .height = 840,
      .back = colour::Red,
-     .picture = StoredImage::Logo, .fits = true},
+     .picture = asset::Logo, .fits = true},
     {.id = Ctl::OLE1, .kind = Kind::SoundContainer,
      .left = 0, .top = 3240, .width = 495, .height = 495,
      .hasBorder = true},
@@ -355,62 +356,62 @@ constexpr LayoutRow kRows[] = {
      .back = colour::LightGrey},
     {.id = Ctl::EnableControl, .kind = Kind::PictureBox,
      .left = 10080, .top = 8280, .width = 615, .height = 615,
-     .picture = StoredImage::KeySwitchOff, .fits = true},
+     .picture = asset::KeySwitchOff, .fits = true},
 
     // Sounder circuit: bells and beacons
     {.id = Ctl::Bell3, .kind = Kind::PictureBox,
      .left = 10800, .top = 1200, .width = 1050, .height = 1065,
-     .picture = StoredImage::FireBell, .fits = true},
+     .picture = asset::FireBell, .fits = true},
     {.id = Ctl::Beacon2, .kind = Kind::PictureBox,
      .left = 10800, .top = 2760, .width = 1095, .height = 750,
-     .picture = StoredImage::BeaconUnlit, .fits = true},
+     .picture = asset::BeaconUnlit, .fits = true},
     {.id = Ctl::Bell1, .kind = Kind::PictureBox,
      .left = 10800, .top = 4080, .width = 1050, .height = 1065,
-     .picture = StoredImage::FireBell, .fits = true},
+     .picture = asset::FireBell, .fits = true},
     {.id = Ctl::Beacon1, .kind = Kind::PictureBox,
      .left = 10800, .top = 5640, .width = 1095, .height = 750,
-     .picture = StoredImage::BeaconUnlit, .fits = true},
+     .picture = asset::BeaconUnlit, .fits = true},
 
     // End-of-line units at the tops of the wires
     {.id = Ctl::EOL3, .kind = Kind::PictureBox,
      .left = 10920, .top = 600, .width = 855, .height = 450,
-     .picture = StoredImage::EolUnit, .fits = true,
+     .picture = asset::EolUnit, .fits = true,
      .draggable = true},
     {.id = Ctl::EOL2, .kind = Kind::PictureBox,
      .left = 12360, .top = 600, .width = 855, .height = 450,
-     .picture = StoredImage::EolUnit, .fits = true,
+     .picture = asset::EolUnit, .fits = true,
      .draggable = true},
     {.id = Ctl::EOL1, .kind = Kind::PictureBox,
      .left = 13920, .top = 600, .width = 855, .height = 450,
      .fore = colour::White,
      .back = colour::White,
-     .picture = StoredImage::EolUnit, .fits = true,
+     .picture = asset::EolUnit, .fits = true,
      .draggable = true},
 
     // Detectors, each followed by its LED
     {.id = Ctl::SD3, .kind = Kind::PictureBox,
      .left = 12240, .top = 1200, .width = 1065, .height = 960,
-     .picture = StoredImage::SmokeDetector, .fits = true,
+     .picture = asset::SmokeDetector, .fits = true,
      .draggable = true},
     placed(kDetectorLed, {.id = Ctl::Light3, .container = Ctl::SD3, .left = 480, .top = 240}),
     {.id = Ctl::HD1, .kind = Kind::PictureBox,
      .left = 13800, .top = 1200, .width = 1020, .height = 885,
-     .picture = StoredImage::HeatDetector, .fits = true,
+     .picture = asset::HeatDetector, .fits = true,
      .draggable = true},
     placed(kDetectorLed, {.id = Ctl::Light4, .left = 14400, .top = 1560}),
     {.id = Ctl::HD2, .kind = Kind::PictureBox,
      .left = 12240, .top = 2760, .width = 1020, .height = 885,
-     .picture = StoredImage::HeatDetector, .fits = false,
+     .picture = asset::HeatDetector, .fits = false,
      .draggable = true},
     placed(kDetectorLed, {.id = Ctl::Light5, .left = 12840, .top = 3120}),
     {.id = Ctl::SD1, .kind = Kind::PictureBox,
      .left = 13800, .top = 4200, .width = 1065, .height = 960,
-     .picture = StoredImage::SmokeDetector, .fits = true,
+     .picture = asset::SmokeDetector, .fits = true,
      .draggable = true},
     placed(kDetectorLed, {.id = Ctl::Light1, .left = 14280, .top = 4440}),
     {.id = Ctl::SD2, .kind = Kind::PictureBox,
      .left = 12240, .top = 5520, .width = 1065, .height = 960,
-     .picture = StoredImage::SmokeDetector, .fits = true,
+     .picture = asset::SmokeDetector, .fits = true,
      .draggable = true},
     placed(kDetectorLed, {.id = Ctl::Light2, .left = 12720, .top = 5760}),
 
@@ -420,34 +421,34 @@ constexpr LayoutRow kRows[] = {
     placed(kTestKey, {.id = Ctl::TestKey2, .left = 14040, .top = 3480}),
     {.id = Ctl::MCP2, .kind = Kind::PictureBox,
      .left = 13920, .top = 2760, .width = 870, .height = 840,
-     .picture = StoredImage::CallPoint, .fits = true},
+     .picture = asset::CallPoint, .fits = true},
     placed(kTestKey, {.id = Ctl::TestKey33, .left = 12480, .top = 4440}),
     placed(kTestKey, {.id = Ctl::TestKey3, .left = 12480, .top = 4920}),
     {.id = Ctl::MCP3, .kind = Kind::PictureBox,
      .left = 12360, .top = 4200, .width = 870, .height = 840,
-     .picture = StoredImage::CallPoint, .fits = true},
+     .picture = asset::CallPoint, .fits = true},
     placed(kTestKey, {.id = Ctl::TestKey11, .left = 14040, .top = 6000}),
     placed(kTestKey, {.id = Ctl::TestKey1, .left = 14040, .top = 6360}),
     {.id = Ctl::MCP1, .kind = Kind::PictureBox,
      .left = 13920, .top = 5640, .width = 870, .height = 840,
-     .picture = StoredImage::CallPoint, .fits = true},
+     .picture = asset::CallPoint, .fits = true},
 
     // Test tools, in front of every device they overlap
     {.id = Ctl::Spray1, .kind = Kind::PictureBox,
      .left = 14640, .top = 5400, .width = 525, .height = 1260,
-     .picture = StoredImage::SprayCan, .fits = true},
+     .picture = asset::SprayCan, .fits = true},
     {.id = Ctl::Spray2, .kind = Kind::PictureBox,
      .left = 13200, .top = 6600, .width = 525, .height = 1260,
-     .picture = StoredImage::SprayCan, .fits = true},
+     .picture = asset::SprayCan, .fits = true},
     {.id = Ctl::Spray3, .kind = Kind::PictureBox,
      .left = 11640, .top = 2160, .width = 525, .height = 1260,
-     .picture = StoredImage::SprayCan, .fits = true},
+     .picture = asset::SprayCan, .fits = true},
     {.id = Ctl::HDTester1, .kind = Kind::PictureBox,
      .left = 13200, .top = 2160, .width = 1350, .height = 1665,
-     .picture = StoredImage::HeatTester, .fits = true},
+     .picture = asset::HeatTester, .fits = true},
     {.id = Ctl::HDTester2, .kind = Kind::PictureBox,
      .left = 11640, .top = 3720, .width = 1350, .height = 1665,
-     .picture = StoredImage::HeatTester, .fits = true},
+     .picture = asset::HeatTester, .fits = true},
 };
 
 constexpr int kRowCount = static_cast<int>(std::size(kRows));
@@ -494,6 +495,24 @@ constexpr bool tableIsWellFormed()
 }
 static_assert(tableIsWellFormed(), "one row per control, containers before their contents");
 
+// A box starts with a picture the program holds: a stored picture of the
+// manifest.
+constexpr bool picturesAreStored()
+{
+    for (const LayoutRow& row : kRows) {
+        if (!row.picture)
+            continue;
+        bool stored = false;
+        for (const AssetEntry& entry : kAssets)
+            stored = stored || (std::string_view(row.picture) == entry.path && entry.place == AssetPlace::Stored &&
+                                entry.format != AssetFormat::Wav);
+        if (!stored)
+            return false;
+    }
+    return true;
+}
+static_assert(picturesAreStored(), "a box starts with a stored picture of the manifest");
+
 } // namespace
 
 std::span<const LayoutRow> layoutTable()
@@ -510,29 +529,6 @@ const LayoutRow& layoutRow(Ctl id)
         std::abort();
     }
     return kRows[r];
-}
-
-const char* storedImagePath(StoredImage image)
-{
-    switch (image) {
-    case StoredImage::HeatTester: return ":/stored/heat_tester.jpg";
-    case StoredImage::SprayCan: return ":/stored/spray_can.jpg";
-    case StoredImage::Logo: return ":/stored/logo.jpg";
-    case StoredImage::BeaconUnlit: return ":/stored/beacon_unlit.jpg";
-    case StoredImage::HeatDetector: return ":/stored/heat_detector.jpg";
-    case StoredImage::CallPoint: return ":/stored/call_point.jpg";
-    case StoredImage::TestKey: return ":/stored/test_key.jpg";
-    case StoredImage::KeySwitchOff: return ":/stored/key_switch_off.jpg";
-    case StoredImage::EolUnit: return ":/stored/eol_unit.jpg";
-    case StoredImage::Glass: return ":/stored/glass.jpg";
-    case StoredImage::SmokeDetector: return ":/stored/smoke_detector.jpg";
-    case StoredImage::FireBell: return ":/stored/fire_bell.jpg";
-    case StoredImage::SpareHeatHead: return ":/stored/spare_heat_head.jpg";
-    case StoredImage::None:
-    case StoredImage::Count:
-        break;
-    }
-    return nullptr;
 }
 
 } // namespace kvr

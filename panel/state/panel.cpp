@@ -20,13 +20,12 @@ namespace {
 
 // Stored pictures, read from the program's resources once; every box gets its
 // own copy.
-QImage storedImage(StoredImage which)
+QImage storedImage(const QString& path)
 {
-    static QHash<int, QImage> cache;
-    const int key = static_cast<int>(which);
-    auto it = cache.find(key);
+    static QHash<QString, QImage> cache;
+    auto it = cache.find(path);
     if (it == cache.end())
-        it = cache.insert(key, QImage(QString::fromLatin1(storedImagePath(which))));
+        it = cache.insert(path, QImage(path));
     return *it;
 }
 
@@ -50,9 +49,9 @@ ControlState initialState(const LayoutRow& row)
     }
     if (row.kind != Kind::Line)
         s.size = QSize(px(row.width), px(row.kind == Kind::List ? kListHeightTwips : row.height));
-    if (row.picture != StoredImage::None) {
-        s.picture = QString::fromLatin1(storedImagePath(row.picture));
-        s.image = storedImage(row.picture);
+    if (row.picture) {
+        s.picture = QString::fromLatin1(row.picture);
+        s.image = storedImage(s.picture);
     }
     return s;
 }

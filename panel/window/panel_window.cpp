@@ -1,5 +1,6 @@
 #include "panel/window/panel_window.h"
 
+#include "assets/manifest.h"
 #include "panel/layout/layout.h"
 #include "panel/window/painting.h"
 #include "platform/drag_layer.h"
@@ -18,8 +19,8 @@ const char* const kControlProperty = "kvrControl";
 QIcon storedWindowIcon()
 {
     QIcon icon;
-    icon.addFile(QStringLiteral(":/stored/window_icon_32.png"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/stored/window_icon_16.png"), QSize(16, 16));
+    icon.addFile(QString::fromLatin1(asset::WindowIcon32), QSize(32, 32));
+    icon.addFile(QString::fromLatin1(asset::WindowIcon16), QSize(16, 16));
     return icon;
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "panel/window/widgets.h"
 
+#include "assets/manifest.h"
 #include "panel/window/painting.h"
 #include "platform/command_button.h"
 #include "platform/fonts.h"
@@ -252,7 +253,7 @@ SoundBox::SoundBox(const LayoutRow& row, QWidget* parent)
 
 void SoundBox::paintEvent(QPaintEvent*)
 {
-    static const QPixmap speaker(QStringLiteral(":/stored/loudspeaker.png"));
+    static const QPixmap speaker(QString::fromLatin1(asset::Loudspeaker));
     QPainter p(this);
     p.fillRect(rect(), QColor(255, 255, 255));
     if (!speaker.isNull())
