@@ -3,6 +3,7 @@
 // insertion (drops), and the test-key removal (a drag of the inserted key).
 // The three call points differ only in their members row.
 
+#include "assets/manifest.h"
 #include "panel/devices/members.h"
 #include "panel/state/panel.h"
 
@@ -24,7 +25,7 @@ void Panel::mcpClick(Ctl mcp)
     const CallPoint* row = callPointOf(mcp);
     if (!row || !powerCheck())
         return;
-    loadPicture(row->mcp, "BMCP1.jpg");
+    loadPicture(row->mcp, asset::BMCP1);
     startAlarmSound();
     at(fireLedOf(*row)).fill = colour::Red;
     at(Ctl::LEDEvacuation).fill = colour::Red;
@@ -45,13 +46,13 @@ void Panel::mcpDragOver(Ctl mcp, Ctl dragged, DragState state)
         return;
     // A: a broken (or otherwise unhealthy) call point loses its glass.
     if (!(flags.*row->healthy) && dragged == row->mcp) {
-        loadPicture(row->mcp, "MCP2.jpg");
+        loadPicture(row->mcp, asset::MCP2);
         flags.*row->glassRemoved = true;
     }
     // B, with the healthy flag as A left it: taking the glass off a healthy
     // call point raises the alarm.
     if (flags.*row->healthy && dragged == row->mcp) {
-        loadPicture(row->mcp, "MCP2.jpg");
+        loadPicture(row->mcp, asset::MCP2);
         startAlarmSound();
         flags.AlarmOn = true;
         timers.Timer1 = true;
@@ -71,7 +72,7 @@ void Panel::mcpDragDrop(Ctl mcp, Ctl dropped)
     // A: the spare glass repairs a call point whose glass was dragged off.
     if (flags.*row->glassRemoved && dropped == Ctl::SpareGlass) {
         flags.*row->healthy = true;
-        loadPicture(row->mcp, "MCP1.jpg");
+        loadPicture(row->mcp, asset::MCP1);
     }
     // B: the call point's own test key goes into a healthy call point.
     if (flags.*row->healthy && dropped == row->looseKey) {
@@ -80,7 +81,7 @@ void Panel::mcpDragDrop(Ctl mcp, Ctl dropped)
         startAlarmSound();
         flags.AlarmOn = true;
         timers.Timer1 = true;
-        loadPicture(row->mcp, "TCP1.jpg");
+        loadPicture(row->mcp, asset::TCP1);
         paintRings(colour::Red);
         at(fireLedOf(*row)).fill = colour::Red;
         at(Ctl::LEDEvacuation).fill = colour::Red;
@@ -96,7 +97,7 @@ void Panel::testKeyDragOver(Ctl key, Ctl dragged, DragState /*state*/)
         return;
     // The inserted key comes out at the first notification of its own drag.
     if (!(flags.*row->healthy) && dragged == row->insertedKey) {
-        loadPicture(row->mcp, "MCP1.jpg");
+        loadPicture(row->mcp, asset::MCP1);
         flags.*row->healthy = true;
         showControl(row->insertedKey, false);
     }

@@ -3,6 +3,7 @@
 // itself) and the head refit (a drop of the matching spare head on a bare
 // base). The five detectors differ only in their members row.
 
+#include "assets/manifest.h"
 #include "panel/devices/members.h"
 #include "panel/state/panel.h"
 
@@ -52,7 +53,7 @@ void Panel::detectorDragOver(Ctl detector, Ctl dragged, DragState state)
     showControl(row->light, false); // the LED keeps its colour
     at(circuit(row->zone).faultLed).fill = colour::Yellow;
     at(Ctl::LEDcommonfault).fill = colour::Yellow;
-    loadPicture(detector, "Base652.jpg");
+    loadPicture(detector, asset::Base652);
     // The sound follows the head's state before this removal: a head that was
     // on restarts a raised alarm; anything else bleeps, even over an alarm.
     if (!(flags.*row->removed) && flags.AlarmOn)

@@ -2,6 +2,7 @@
 // and the refit (a drop of the spare unit, known by its name). The three units
 // differ only in their members row.
 
+#include "assets/manifest.h"
 #include "panel/devices/members.h"
 #include "panel/state/panel.h"
 
@@ -28,7 +29,7 @@ void Panel::eolDragOver(Ctl eol, Ctl dragged, DragState state)
     // Removed whether or not it was in place; an alarm keeps its flashing and
     // its flag, but the bleep takes its sound's place.
     const Circuit& line = circuit(row->circuit);
-    loadPicture(eol, "EOLmiss.jpg");
+    loadPicture(eol, asset::EOLmiss);
     at(line.faultLed).fill = colour::Yellow;
     at(Ctl::LEDcommonfault).fill = colour::Yellow;
     startFaultBleep();
@@ -45,7 +46,7 @@ void Panel::eolDragDrop(Ctl eol, Ctl dropped)
         return;
     // Fitted also over a unit in place; no sound stops, FaultOn stays.
     const Circuit& line = circuit(row->circuit);
-    loadPicture(eol, "EOL4.jpg");
+    loadPicture(eol, asset::EOL4);
     flags.*line.eolFitted = true;
     const bool headsOn = std::none_of(row->headsRemoved.begin(), row->headsRemoved.end(),
                                       [this](bool Flags::*removed) { return removed && flags.*removed; });

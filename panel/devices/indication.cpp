@@ -1,6 +1,7 @@
 // Alarm and fault indication: the sound channel's three operations, the
 // alarm flashing of the beacons and bell rings, and the blinking logo.
 
+#include "assets/manifest.h"
 #include "panel/devices/members.h"
 #include "panel/state/panel.h"
 #include "platform/sound.h"
@@ -25,8 +26,8 @@ void Panel::stopFlashing()
             if (line != Ctl::None)
                 showControl(line, false);
     timers.Timer1 = false;
-    loadPicture(Ctl::Beacon1, "Beacon1.jpg");
-    loadPicture(Ctl::Beacon2, "Beacon1.jpg");
+    loadPicture(Ctl::Beacon1, asset::Beacon1);
+    loadPicture(Ctl::Beacon2, asset::Beacon1);
 }
 
 void Panel::timer1Tick()
@@ -35,7 +36,7 @@ void Panel::timer1Tick()
     if (FlashTicks == 100)
         timers.Timer1 = false; // once per run; this tick still shows its phase
     const bool lit = FlashTicks % 2 != 0;
-    const char* beacon = lit ? "Beacon3.jpg" : "Beacon1.jpg";
+    const char* beacon = lit ? asset::Beacon3 : asset::Beacon1;
     loadPicture(Ctl::Beacon1, beacon);
     loadPicture(Ctl::Beacon2, beacon);
     paintRings(lit ? colour::Red : colour::White);

@@ -5,6 +5,7 @@
 // of device has one implementation driven by its rows; the zone evaluation,
 // the lamp test and the routing of events read the same rows.
 
+#include "assets/manifest.h"
 #include "panel/state/controls.h"
 #include "panel/state/panel_state.h"
 #include "panel/state/rgb.h"
@@ -90,15 +91,15 @@ struct Detector {
 
 inline constexpr std::array<Detector, 5> kDetectors{{
     {Ctl::SD1, CircuitId::Zone1, Ctl::Light1, &Flags::SD1Healthy, &Flags::SD1Removed, Ctl::Spray1,
-     {Ctl::SprayLine1, Ctl::SprayLine2}, Ctl::SpareSD, "SD2.jpg", nullptr},
+     {Ctl::SprayLine1, Ctl::SprayLine2}, Ctl::SpareSD, asset::SD2, nullptr},
     {Ctl::SD2, CircuitId::Zone2, Ctl::Light2, &Flags::SD2Healthy, &Flags::SD2Removed, Ctl::Spray2,
-     {Ctl::SprayLine3, Ctl::SprayLine4}, Ctl::SpareSD, "SD2.jpg", &Flags::SD3Removed},
+     {Ctl::SprayLine3, Ctl::SprayLine4}, Ctl::SpareSD, asset::SD2, &Flags::SD3Removed},
     {Ctl::SD3, CircuitId::Zone2, Ctl::Light3, &Flags::SD3Healthy, &Flags::SD3Removed, Ctl::Spray3,
-     {Ctl::SprayLine5, Ctl::SprayLine6}, Ctl::SpareSD, "SD2.jpg", &Flags::SD2Removed},
+     {Ctl::SprayLine5, Ctl::SprayLine6}, Ctl::SpareSD, asset::SD2, &Flags::SD2Removed},
     {Ctl::HD1, CircuitId::Zone1, Ctl::Light4, &Flags::HD1Healthy, &Flags::HD1Removed, Ctl::HDTester1,
-     {Ctl::None, Ctl::None}, Ctl::SpareHD, "HD3.jpg", nullptr},
+     {Ctl::None, Ctl::None}, Ctl::SpareHD, asset::HD3, nullptr},
     {Ctl::HD2, CircuitId::Zone2, Ctl::Light5, &Flags::HD2Healthy, &Flags::HD2Removed, Ctl::HDTester2,
-     {Ctl::None, Ctl::None}, Ctl::SpareHD, "HD3.jpg", nullptr},
+     {Ctl::None, Ctl::None}, Ctl::SpareHD, asset::HD3, nullptr},
 }};
 
 struct EolUnit {

@@ -1,6 +1,7 @@
 // The operator controls of the front plate: the enable-control key switch,
 // Silence, Mute and Evacuate.
 
+#include "assets/manifest.h"
 #include "panel/state/panel.h"
 
 namespace kvr {
@@ -13,10 +14,10 @@ void Panel::enableControlClick()
     // switch showing its old position while the key has turned.
     if (!flags.EnableKeyOn) {
         flags.EnableKeyOn = true;
-        loadPicture(Ctl::EnableControl, "EnableControlON.jpg");
+        loadPicture(Ctl::EnableControl, asset::EnableControlON);
     } else {
         flags.EnableKeyOn = false;
-        loadPicture(Ctl::EnableControl, "EnableControlOFF.jpg");
+        loadPicture(Ctl::EnableControl, asset::EnableControlOFF);
     }
 }
 
