@@ -3,8 +3,10 @@
 // trainee's state ends as with a good folder, and each bad file is reported
 // once with its full path (to the message box and in the program's log).
 
+#include "asset_folder.h"
 #include "assets/manifest.h"
 #include "doubles.h"
+#include "panel_snapshot.h"
 #include "platform/folder_pictures.h"
 #include "reports.h"
 
@@ -17,10 +19,7 @@ using namespace kvr;
 
 namespace {
 
-const char* const kPictures[] = {
-    asset::EnableControlON, asset::EnableControlOFF, asset::HD3, asset::Base652, asset::SD2, asset::MCP1, asset::BMCP1,
-    asset::TCP1, asset::MCP2, asset::EOLmiss, asset::EOL4, asset::Beacon1, asset::Beacon3,
-};
+using test::kAssetPictures;
 
 enum class Damage { Missing, Empty, NotAPicture };
 
@@ -28,16 +27,12 @@ enum class Damage { Missing, Empty, NotAPicture };
 struct Trainee {
     QStringList reports;
     FolderPictures pictures;
-    test::RecordingSound sound;
-    test::RecordingBleep bleep;
-    test::RecordingReminders reminders;
-    test::FakeClock clock;
-    Panel panel{Panel::Services{sound, bleep, reminders, pictures, clock}};
+    test::PanelFixture f;
+    Panel& panel = f.panel;
 
     explicit Trainee(const QString& folder)
-        : pictures(folder, [this](const QString& message) { reports << message; })
+        : pictures(folder, [this](const QString& message) { reports << message; }), f({.pictures = &pictures})
     {
-        panel.load();
     }
 
     void drag(Ctl part, Ctl onto)
@@ -76,31 +71,13 @@ struct Trainee {
         p.click(Ctl::EnableControl);
     }
 
-    // What the trainee's state is, leaving aside the pictures shown.
+    // Everything the trainee's panel holds and the sounds it asked for,
+    // leaving aside the pictures shown.
     QStringList state() const
     {
-        QStringList s;
-        const Flags& f = panel.flags;
-        for (bool b : {f.SystemOn, f.EnableKeyOn, f.AlarmOn, f.FaultOn, f.MCP1Healthy, f.MCP2Healthy,
-                       f.MCP1GlassRemoved, f.SD1Removed, f.SD1Healthy, f.HD2Removed, f.HD2Healthy, f.EOL3Fitted})
-            s << QString::number(b);
-        for (Ctl c : {Ctl::LEDfire1, Ctl::LEDfault1, Ctl::LEDfire2, Ctl::LEDfault2, Ctl::LEDSounder,
-                      Ctl::LEDcommonfault, Ctl::LEDEvacuation, Ctl::LEDpower, Ctl::Sound1, Ctl::Light1, Ctl::Light5})
-            s << QStringLiteral("%1:%2,%3,%4").arg(controlName(c).data()).arg(panel.at(c).fill.r).arg(panel.at(c).border.r).arg(panel.at(c).visible);
-        s << sound.requests.join(',');
-        return s;
+        return test::PanelSnapshot(panel).lines(test::Pictures::LeftAside) << f.sound.requests.join(',');
     }
 };
-
-QString copyOfTheFolder(const QTemporaryDir& dir)
-{
-    const QDir good(defaultAssetFolder());
-    const QString copy = dir.filePath("FASPictures");
-    QDir().mkpath(copy);
-    for (const QString& name : good.entryList(QDir::Files))
-        QFile::copy(good.filePath(name), QDir(copy).filePath(name));
-    return copy;
-}
 
 } // namespace
 
@@ -130,7 +107,7 @@ void BadAssetsTest::eachBadPicture_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<Damage>("damage");
-    for (const char* file : kPictures) {
+    for (const char* file : kAssetPictures) {
         QTest::newRow(qPrintable(QStringLiteral("%1 missing").arg(file))) << QString::fromLatin1(file) << Damage::Missing;
         QTest::newRow(qPrintable(QStringLiteral("%1 empty").arg(file))) << QString::fromLatin1(file) << Damage::Empty;
         QTest::newRow(qPrintable(QStringLiteral("%1 not a picture").arg(file))) << QString::fromLatin1(file) << Damage::NotAPicture;
@@ -142,7 +119,8 @@ void BadAssetsTest::eachBadPicture()
     QFETCH(QString, file);
     QFETCH(Damage, damage);
     QTemporaryDir dir;
-    const QString folder = copyOfTheFolder(dir);
+    const QString folder = test::copyOfTheAssetFolder(dir);
+    QVERIFY2(!folder.isEmpty(), qPrintable(defaultAssetFolder()));
     const QString path = QDir(folder).filePath(file);
     QFile::remove(path);
     if (damage != Damage::Missing) {
@@ -171,14 +149,14 @@ void BadAssetsTest::folderAbsent()
     QTemporaryDir dir;
     Trainee expected(defaultAssetFolder());
     expected.train();
-    for (const char* file : kPictures)
+    for (const char* file : kAssetPictures)
         test::expectPictureReport(dir.filePath(QStringLiteral("no-such-folder/") + QLatin1String(file)));
     Trainee t(dir.filePath("no-such-folder"));
     t.train();
     QCOMPARE(t.state(), expected.state());
     // Each of the thirteen pictures, once.
-    QCOMPARE(t.reports.size(), int(std::size(kPictures)));
-    for (const char* file : kPictures)
+    QCOMPARE(t.reports.size(), int(std::size(kAssetPictures)));
+    for (const char* file : kAssetPictures)
         QCOMPARE(t.reports.filter(QLatin1Char('/') + QString::fromLatin1(file)).size(), 1);
 }
 

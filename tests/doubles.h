@@ -84,14 +84,24 @@ struct FakeClock final : Clock {
 };
 
 struct PanelFixture {
+    // The program's own reminders or asset pictures, where a test runs the
+    // panel on them in place of the recording doubles.
+    struct Own {
+        Reminders* reminders = nullptr;
+        AssetPictures* pictures = nullptr;
+    };
+
     RecordingSound sound;
     RecordingBleep bleep;
     RecordingReminders reminders;
     FakePictures pictures;
     FakeClock clock;
-    Panel panel{Panel::Services{sound, bleep, reminders, pictures, clock}};
+    Panel panel;
 
-    explicit PanelFixture(bool load = true)
+    explicit PanelFixture(bool load = true) : PanelFixture(Own{}, load) {}
+    explicit PanelFixture(Own own, bool load = true)
+        : panel{Panel::Services{sound, bleep, own.reminders ? *own.reminders : reminders,
+                                own.pictures ? *own.pictures : pictures, clock}}
     {
         if (load)
             panel.load();

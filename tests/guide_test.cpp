@@ -3,6 +3,7 @@
 
 #include "doubles.h"
 #include "guide_helpers.h"
+#include "panel_snapshot.h"
 #include "panel/guide/guide_texts.h"
 #include "panel/layout/layout.h"
 
@@ -14,6 +15,7 @@ using namespace kvr;
 using kvr::test::chooseExercise;
 using kvr::test::exercisePosition;
 using kvr::test::PanelFixture;
+using kvr::test::PanelSnapshot;
 
 Q_DECLARE_METATYPE(kvr::Ctl)
 
@@ -121,25 +123,6 @@ QStringList dragModes(const Panel& p)
         modes << (p.at(mcp).drag == DragMode::Draggable ? "draggable" : "clickable");
     return modes;
 }
-
-// Everything of the panel that the guide must leave alone.
-struct PanelSnapshot {
-    Flags flags;
-    Timers timers;
-    std::int16_t countDown3;
-    int alarmTime3;
-    std::int64_t flashTicks;
-    bool logoShown;
-    std::vector<ControlState> controls;
-
-    explicit PanelSnapshot(const Panel& p)
-        : flags(p.flags), timers(p.timers), countDown3(p.members.CountDown3), alarmTime3(p.members.AlarmTime3),
-          flashTicks(p.FlashTicks), logoShown(p.LogoShown)
-    {
-        for (int i = 0; i < kControlCount; ++i)
-            controls.push_back(p.at(static_cast<Ctl>(i)));
-    }
-};
 
 } // namespace
 
@@ -612,12 +595,7 @@ void GuideTest::exerciseChangesNoPanelCondition()
     chooseExercise(p, exercise);
 
     const PanelSnapshot after(p);
-    QVERIFY(before.flags == after.flags);
-    QVERIFY(before.timers == after.timers);
-    QCOMPARE(after.countDown3, before.countDown3);
-    QCOMPARE(after.alarmTime3, before.alarmTime3);
-    QCOMPARE(after.flashTicks, before.flashTicks);
-    QCOMPARE(after.logoShown, before.logoShown);
+    QCOMPARE(after.conditions(), before.conditions());
     QCOMPARE(f.sound.requests.size(), sounds);
     QCOMPARE(f.bleep.requests.size(), bleeps);
     QCOMPARE(f.reminders.shown.size(), reminders);

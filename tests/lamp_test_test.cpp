@@ -2,39 +2,21 @@
 // repaint, driven without a window.
 
 #include "doubles.h"
+#include "panel_snapshot.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace kvr;
 using kvr::test::PanelFixture;
+using kvr::test::ledLetters;
 
 namespace {
 
 constexpr int kNoon = 12 * 3600;
 constexpr int kDay = 24 * 3600;
 
-// The seven LEDs a lamp test lights, with their lamp-test colours.
-struct TestLed {
-    Ctl id;
-    Rgb lit;
-};
-constexpr TestLed kTestLeds[] = {
-    {Ctl::LEDfault1, colour::Yellow}, {Ctl::LEDfault2, colour::Yellow}, {Ctl::LEDSounder, colour::Yellow},
-    {Ctl::LEDcommonfault, colour::Yellow}, {Ctl::LEDfire1, colour::Red}, {Ctl::LEDfire2, colour::Red},
-    {Ctl::LEDEvacuation, colour::Red},
-};
-
-// The seven LEDs as letters in the order above: W white, Y yellow, R red.
-QString leds(const Panel& p)
-{
-    QString s;
-    for (const TestLed& led : kTestLeds) {
-        const Rgb c = p.at(led.id).fill;
-        s += c == colour::White ? u'W' : c == colour::Yellow ? u'Y' : c == colour::Red ? u'R' : u'?';
-    }
-    return s;
-}
+// The seven indicators lit by a lamp test, and all clear (see ledLetters).
 const QString kAllLit = QStringLiteral("YYYYRRR");
 const QString kAllClear = QStringLiteral("WWWWWWW");
 
@@ -137,7 +119,7 @@ void LampTestTest::stateTable()
     QCOMPARE(p.flags.LampTestOn, lampTestOn);
     QCOMPARE(p.members.CountDown3, countDown3 ? kTrue16 : kFalse16);
     QCOMPARE(p.timers.Timer3, timer3);
-    QCOMPARE(leds(p), lit);
+    QCOMPARE(ledLetters(p), lit);
     QCOMPARE(f.timeOuts.count(), timeOuts);
     QCOMPARE(f.bleep.requests, bleeps);
     QCOMPARE(p.members.AlarmTime3, due);
@@ -164,13 +146,13 @@ void LampTestTest::onPressTouchesOnlyTheTestsState()
     QVERIFY(p.flags == expected);
     QCOMPARE(p.members.CountDown3, kTrue16);
     QCOMPARE(p.members.AlarmTime3, kNoon);
-    QCOMPARE(leds(p), kAllLit);
+    QCOMPARE(ledLetters(p), kAllLit);
     QVERIFY(p.timers.Timer1);
     QCOMPARE(f.sound.requests, QStringList{"alarm"});
 
     f.nextSecond();
     f.tick();
-    QCOMPARE(leds(p), QStringLiteral("WWWWRWR")); // the broken call point's zone
+    QCOMPARE(ledLetters(p), QStringLiteral("WWWWRWR")); // the broken call point's zone
     QVERIFY(p.timers.Timer1);
     QVERIFY(p.flags.AlarmOn);
     QCOMPARE(f.sound.requests, QStringList{"alarm"});
@@ -186,11 +168,11 @@ void LampTestTest::tickWhileNotCountingChangesNothing()
     p.at(Ctl::LEDfault2).fill = colour::Yellow;
     p.members.AlarmTime3 = kNoon - 10;
     const Flags flags = p.flags;
-    const QString before = leds(p);
+    const QString before = ledLetters(p);
     f.tick();
     QCOMPARE(f.timeOuts.count(), 0);
     QVERIFY(p.timers.Timer3);
-    QCOMPARE(leds(p), before);
+    QCOMPARE(ledLetters(p), before);
     QVERIFY(p.flags == flags);
 }
 
@@ -227,7 +209,7 @@ void LampTestTest::timeOutComesBeforeTheRepaint()
     Panel& p = f.panel;
     QStringList seen;
     connect(&p, &Panel::TimeOut, &p, [&] {
-        seen << QStringLiteral("%1 %2 %3").arg(p.timers.Timer3).arg(p.members.CountDown3).arg(leds(p));
+        seen << QStringLiteral("%1 %2 %3").arg(p.timers.Timer3).arg(p.members.CountDown3).arg(ledLetters(p));
     });
     f.run(QStringLiteral("P+t"));
     QCOMPARE(seen, QStringList{QStringLiteral("1 -1 ") + kAllLit});
@@ -304,7 +286,7 @@ void LampTestTest::endOfTestRepaint()
 
     f.run(QStringLiteral("P+t"));
 
-    QCOMPARE(leds(p), expectedLeds);
+    QCOMPARE(ledLetters(p), expectedLeds);
     // Only the five results change, each matching its LED.
     expected.LampTestOn = true;
     expected.Zone1NoFault = expectedLeds[0] == u'W';
@@ -332,21 +314,21 @@ void LampTestTest::powerOffDuringTest()
     QVERIFY(!p.timers.Timer3);
     QVERIFY(p.flags.LampTestOn);
     QCOMPARE(p.members.CountDown3, kTrue16);
-    QCOMPARE(leds(p), kAllClear);
+    QCOMPARE(ledLetters(p), kAllClear);
 
     p.click(Ctl::PowerButton);
     QVERIFY(!p.timers.Timer3);
-    QCOMPARE(leds(p), kAllClear);
+    QCOMPARE(ledLetters(p), kAllClear);
 
     f.nextSecond();
     f.press(); // the toggle survived the power cycle: an OFF press
     QVERIFY(!p.flags.LampTestOn);
     QCOMPARE(f.bleep.requests, (QStringList{"play", "release"}));
-    QCOMPARE(leds(p), kAllClear);
+    QCOMPARE(ledLetters(p), kAllClear);
     QVERIFY(!p.timers.Timer3);
 
     f.press(); // a new test
-    QCOMPARE(leds(p), kAllLit);
+    QCOMPARE(ledLetters(p), kAllLit);
     QVERIFY(p.timers.Timer3);
     QCOMPARE(p.members.AlarmTime3, kNoon + 1);
     QCOMPARE(f.timeOuts.count(), 0);

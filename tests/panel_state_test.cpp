@@ -3,57 +3,18 @@
 
 #include "assets/manifest.h"
 #include "doubles.h"
+#include "panel_snapshot.h"
 #include "panel/guide/guide_texts.h"
 #include "panel/layout/layout.h"
 
 #include <QTest>
 
 using namespace kvr;
+using kvr::test::kFlags;
+using kvr::test::NamedFlag;
 using kvr::test::PanelFixture;
 
 Q_DECLARE_METATYPE(kvr::Ctl)
-
-namespace {
-using FlagMember = bool Flags::*;
-struct NamedFlag {
-    const char* name;
-    FlagMember member;
-    bool atStart;
-};
-
-// Every condition flag with the value the load leaves.
-const NamedFlag kFlags[] = {
-    {"SystemOn", &Flags::SystemOn, true},
-    {"EnableKeyOn", &Flags::EnableKeyOn, false},
-    {"AlarmOn", &Flags::AlarmOn, false},
-    {"FaultOn", &Flags::FaultOn, false},
-    {"LampTestOn", &Flags::LampTestOn, false},
-    {"SD1Healthy", &Flags::SD1Healthy, true},
-    {"SD2Healthy", &Flags::SD2Healthy, true},
-    {"SD3Healthy", &Flags::SD3Healthy, true},
-    {"HD1Healthy", &Flags::HD1Healthy, true},
-    {"HD2Healthy", &Flags::HD2Healthy, true},
-    {"MCP1Healthy", &Flags::MCP1Healthy, true},
-    {"MCP2Healthy", &Flags::MCP2Healthy, true},
-    {"MCP3Healthy", &Flags::MCP3Healthy, true},
-    {"SD1Removed", &Flags::SD1Removed, false},
-    {"SD2Removed", &Flags::SD2Removed, false},
-    {"SD3Removed", &Flags::SD3Removed, false},
-    {"HD1Removed", &Flags::HD1Removed, false},
-    {"HD2Removed", &Flags::HD2Removed, false},
-    {"MCP1GlassRemoved", &Flags::MCP1GlassRemoved, false},
-    {"MCP2GlassRemoved", &Flags::MCP2GlassRemoved, false},
-    {"MCP3GlassRemoved", &Flags::MCP3GlassRemoved, false},
-    {"EOL1Fitted", &Flags::EOL1Fitted, true},
-    {"EOL2Fitted", &Flags::EOL2Fitted, true},
-    {"EOL3Fitted", &Flags::EOL3Fitted, true},
-    {"Zone1NoFire", &Flags::Zone1NoFire, true},
-    {"Zone2NoFire", &Flags::Zone2NoFire, true},
-    {"Zone1NoFault", &Flags::Zone1NoFault, true},
-    {"Zone2NoFault", &Flags::Zone2NoFault, true},
-    {"SounderNoFault", &Flags::SounderNoFault, false},
-};
-} // namespace
 
 class PanelStateTest : public QObject {
     Q_OBJECT
@@ -96,8 +57,7 @@ void PanelStateTest::loadPaintsOnlyThePowerLed()
     PanelFixture f;
     const auto& p = f.panel;
     QCOMPARE(p.at(Ctl::LEDpower).fill, colour::Green);
-    for (Ctl led : {Ctl::LEDfire1, Ctl::LEDfault1, Ctl::LEDfire2, Ctl::LEDfault2, Ctl::LEDSounder, Ctl::LEDcommonfault,
-                    Ctl::LEDEvacuation})
+    for (Ctl led : kvr::test::kIndicatorLeds)
         QVERIFY2(p.at(led).fill == colour::White, controlName(led).data());
     QCOMPARE(p.at(Ctl::PowerButton).back, colour::Red);
     QCOMPARE(p.at(Ctl::Sound1).border, colour::White);

@@ -9,6 +9,7 @@
 
 #include "doubles.h"
 #include "guide_helpers.h"
+#include "panel_snapshot.h"
 #include "panel/guide/guide_texts.h"
 #include "panel/layout/layout.h"
 
@@ -34,8 +35,6 @@ const Detector kDetectors[] = {
     {Ctl::Light1, &Flags::SD1Removed}, {Ctl::Light2, &Flags::SD2Removed}, {Ctl::Light3, &Flags::SD3Removed},
     {Ctl::Light4, &Flags::HD1Removed}, {Ctl::Light5, &Flags::HD2Removed},
 };
-const Ctl kIndicators[] = {Ctl::LEDpower, Ctl::LEDfault1, Ctl::LEDfault2, Ctl::LEDcommonfault,
-                           Ctl::LEDSounder, Ctl::LEDfire1, Ctl::LEDfire2, Ctl::LEDEvacuation};
 const Ctl kSpares[] = {Ctl::SpareSD, Ctl::SpareHD, Ctl::SpareGlass, Ctl::SpareEOL};
 const Ctl kLists[] = {Ctl::Tests, Ctl::TestSD, Ctl::TestHD, Ctl::TestMCP};
 
@@ -142,7 +141,7 @@ public:
         if (!p.flags.SystemOn) {
             if (!playing.isEmpty())
                 return QStringLiteral("a sound plays with the panel off");
-            for (Ctl led : kIndicators)
+            for (Ctl led : test::kLeds)
                 if (!(p.at(led).fill == colour::White))
                     return QStringLiteral("%1 lit with the panel off").arg(name(led));
             if (p.timers.Timer1 || p.timers.Timer3)

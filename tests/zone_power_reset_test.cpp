@@ -3,6 +3,7 @@
 
 #include "assets/manifest.h"
 #include "doubles.h"
+#include "panel_snapshot.h"
 
 #include <QTest>
 
@@ -11,16 +12,16 @@
 
 using namespace kvr;
 using kvr::test::PanelFixture;
+using kvr::test::PanelSnapshot;
+using kvr::test::kIndicatorLeds;
+using kvr::test::kLeds;
+using kvr::test::ledLetters;
 
 namespace {
 
-// The seven LEDs the evaluation paints, in the order of the table below.
-constexpr Ctl kEvaluatedLeds[] = {Ctl::LEDfault1, Ctl::LEDfault2, Ctl::LEDSounder, Ctl::LEDcommonfault,
-                                  Ctl::LEDfire1, Ctl::LEDfire2, Ctl::LEDEvacuation};
+// The evaluation paints the seven indicators; the table below gives their
+// colours in the order of kIndicatorLeds.
 constexpr int kFaultLedCount = 3; // LEDfault1, LEDfault2, LEDSounder: painted at power on only
-
-constexpr Ctl kAllLeds[] = {Ctl::LEDpower, Ctl::LEDfault1, Ctl::LEDfault2, Ctl::LEDcommonfault,
-                            Ctl::LEDSounder, Ctl::LEDfire1, Ctl::LEDfire2, Ctl::LEDEvacuation};
 
 Rgb colourOf(char code)
 {
@@ -44,7 +45,7 @@ struct Case {
     const char* name;
     void (*setup)(Flags&);
     const char* results; // Zone1NoFault Zone2NoFault SounderNoFault Zone1NoFire Zone2NoFire, 1 = true
-    const char* leds;    // kEvaluatedLeds: W white, Y yellow, R red
+    const char* leds;    // kIndicatorLeds: W white, Y yellow, R red
     const char* sounds;  // the sound requests in order
 };
 
@@ -90,45 +91,9 @@ struct KeyOnPanel : PanelFixture {
     KeyOnPanel() { panel.flags.EnableKeyOn = true; }
 };
 
-// What the trainee sees of every control.
-struct Look {
-    bool visible;
-    Rgb fill, border, back;
-    QString caption, picture, text;
-    int listIndex;
-    DragMode drag;
-    friend bool operator==(const Look&, const Look&) = default;
-};
-
-std::vector<Look> looks(const Panel& p)
-{
-    std::vector<Look> all;
-    for (int i = 0; i < kControlCount; ++i) {
-        const ControlState& s = p.at(static_cast<Ctl>(i));
-        all.push_back({s.visible, s.fill, s.border, s.back, s.caption, s.picture, s.text, s.listIndex, s.drag});
-    }
-    return all;
-}
-
-// Every control but those named looks the same in both.
-void sameLooksExcept(const std::vector<Look>& before, const std::vector<Look>& after, const std::vector<Ctl>& except)
-{
-    for (int i = 0; i < kControlCount; ++i) {
-        const Ctl c = static_cast<Ctl>(i);
-        if (std::find(except.begin(), except.end(), c) == except.end())
-            QVERIFY2(after[i] == before[i], controlName(c).data());
-    }
-}
-
 QStringList requests(const char* list)
 {
     return QString::fromLatin1(list).split(QLatin1Char(','), Qt::SkipEmptyParts);
-}
-
-void ledsAre(const Panel& p, const char* leds)
-{
-    for (int i = 0; i < int(std::size(kEvaluatedLeds)); ++i)
-        QCOMPARE(p.at(kEvaluatedLeds[i]).fill, colourOf(leds[i]));
 }
 
 } // namespace
@@ -176,8 +141,8 @@ void ZonePowerResetTest::evaluation()
     const bool faultExpected = c.leds[3] == 'Y';
     const bool alarmExpected = c.leds[6] == 'R';
     if (viaReset) {
-        for (int i = 0; i < int(std::size(kEvaluatedLeds)); ++i)
-            p.at(kEvaluatedLeds[i]).fill = otherColour(i, colourOf(c.leds[i]));
+        for (int i = 0; i < int(std::size(kIndicatorLeds)); ++i)
+            p.at(kIndicatorLeds[i]).fill = otherColour(i, colourOf(c.leds[i]));
         p.flags.FaultOn = !faultExpected;
     } else {
         p.powerButtonClick();
@@ -203,9 +168,9 @@ void ZonePowerResetTest::evaluation()
     expected.FaultOn = faultExpected, expected.AlarmOn = alarmExpected, expected.SystemOn = true;
     QVERIFY(p.flags == expected);
 
-    for (int i = 0; i < int(std::size(kEvaluatedLeds)); ++i) {
+    for (int i = 0; i < int(std::size(kIndicatorLeds)); ++i) {
         const Rgb evaluated = colourOf(c.leds[i]);
-        QCOMPARE(p.at(kEvaluatedLeds[i]).fill, viaReset && i < kFaultLedCount ? otherColour(i, evaluated) : evaluated);
+        QCOMPARE(p.at(kIndicatorLeds[i]).fill, viaReset && i < kFaultLedCount ? otherColour(i, evaluated) : evaluated);
     }
     QCOMPARE(p.at(Ctl::LEDpower).fill, colour::Green);
     QCOMPARE(p.at(Ctl::PowerButton).back, colour::Red);
@@ -225,10 +190,10 @@ void ZonePowerResetTest::justOpenedPanelResetChangesNothingVisible()
 {
     KeyOnPanel f;
     Panel& p = f.panel;
-    const auto before = looks(p);
+    const QStringList before = PanelSnapshot(p).looks();
     const Timers timersBefore = p.timers;
     p.click(Ctl::Reset);
-    QVERIFY(looks(p) == before);
+    QCOMPARE(PanelSnapshot(p).looks(), before);
     QVERIFY(p.timers == timersBefore);
     QCOMPARE(f.sound.requests, QStringList{"stop"}); // with nothing playing, changes nothing
     QVERIFY(f.reminders.shown.isEmpty());
@@ -258,11 +223,11 @@ void ZonePowerResetTest::resetRefused()
     p.flags.MCP1Healthy = false; // causes that an evaluation would raise
     p.flags.EOL3Fitted = false;
     const Flags before = p.flags;
-    const auto looksBefore = looks(p);
+    const QStringList looksBefore = PanelSnapshot(p).looks();
     p.click(Ctl::Reset);
     QCOMPARE(f.reminders.shown, QStringList{reminder});
     QVERIFY(p.flags == before);
-    QVERIFY(looks(p) == looksBefore);
+    QCOMPARE(PanelSnapshot(p).looks(), looksBefore);
     QVERIFY(!p.timers.Timer1);
     QVERIFY(f.sound.requests.isEmpty());
 }
@@ -402,7 +367,7 @@ void ZonePowerResetTest::powerCycleWithEverythingOut()
     f.sound.requests.clear();
     f.pictures.loads.clear();
     const Flags before = p.flags;
-    const auto poweredLooks = looks(p);
+    const PanelSnapshot powered(p);
 
     p.click(Ctl::PowerButton);
 
@@ -411,7 +376,7 @@ void ZonePowerResetTest::powerCycleWithEverythingOut()
     expected.SystemOn = false, expected.AlarmOn = false; // FaultOn, the key and the lamp test stay
     QVERIFY(p.flags == expected);
     QCOMPARE(p.at(Ctl::PowerButton).back, colour::Green);
-    for (Ctl led : kAllLeds)
+    for (Ctl led : kLeds)
         QCOMPARE(p.at(led).fill, colour::White);
     QCOMPARE(p.at(Ctl::Sound1).border, colour::White);
     QCOMPARE(p.at(Ctl::Sound3).border, colour::White);
@@ -435,12 +400,12 @@ void ZonePowerResetTest::powerCycleWithEverythingOut()
     QCOMPARE(p.FlashTicks, std::int64_t(3));
     QVERIFY(f.reminders.shown.isEmpty());
     // Everything else stays: test keys, detector LEDs, drag modes, device pictures.
-    std::vector<Ctl> changed{std::begin(kAllLeds), std::end(kAllLeds)};
+    std::vector<Ctl> changed{std::begin(kLeds), std::end(kLeds)};
     changed.insert(changed.end(), std::begin(out), std::end(out));
     changed.insert(changed.end(), std::begin(tray), std::end(tray));
     changed.insert(changed.end(), {Ctl::PowerButton, Ctl::Sound1, Ctl::Sound3, Ctl::Beacon1, Ctl::Beacon2, Ctl::Ins1});
-    sameLooksExcept(poweredLooks, looks(p), changed);
-    const auto offLooks = looks(p);
+    QCOMPARE(PanelSnapshot(p).looks(changed), powered.looks(changed));
+    const PanelSnapshot off(p);
 
     f.sound.requests.clear();
     f.pictures.loads.clear();
@@ -453,7 +418,7 @@ void ZonePowerResetTest::powerCycleWithEverythingOut()
     QVERIFY(p.flags.FaultOn);
     QCOMPARE(p.at(Ctl::PowerButton).back, colour::Red);
     QCOMPARE(p.at(Ctl::LEDpower).fill, colour::Green);
-    ledsAre(p, "WYWYRWR");
+    QCOMPARE(ledLetters(p), QStringLiteral("WYWYRWR"));
     QVERIFY(p.timers.Timer1);
     QCOMPARE(p.at(Ctl::Sound1).border, colour::Red);
     QCOMPARE(p.at(Ctl::Sound3).border, colour::Red);
@@ -466,10 +431,10 @@ void ZonePowerResetTest::powerCycleWithEverythingOut()
     QCOMPARE(p.members.CountDown3, kTrue16);
     // No selector, Get button, tool or jet comes back; the chosen exercise,
     // the keys and every picture stay as power off left them.
-    changed.assign(std::begin(kAllLeds), std::end(kAllLeds));
+    changed.assign(std::begin(kLeds), std::end(kLeds));
     changed.insert(changed.end(), std::begin(tray), std::end(tray));
     changed.insert(changed.end(), {Ctl::PowerButton, Ctl::Sound1, Ctl::Sound3, Ctl::Ins1});
-    sameLooksExcept(offLooks, looks(p), changed);
+    QCOMPARE(PanelSnapshot(p).looks(changed), off.looks(changed));
     QCOMPARE(p.at(Ctl::Tests).listIndex, 4);
     QCOMPARE(p.at(Ctl::Tests).text, QStringLiteral("the chosen exercise"));
 }
@@ -487,7 +452,7 @@ void ZonePowerResetTest::powerButtonWorksWithTheKeyOff()
     QVERIFY(f.reminders.shown.isEmpty());
     QVERIFY(p.flags.SystemOn);
     QVERIFY(!p.flags.EnableKeyOn);
-    ledsAre(p, "WWYYWRR");
+    QCOMPARE(ledLetters(p), QStringLiteral("WWYYWRR"));
     QCOMPARE(f.sound.requests, (QStringList{"stop", "bleep", "alarm"}));
 }
 
