@@ -7,7 +7,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFile>
 #include <QImage>
 #include <QScreen>
 #include <QSignalSpy>
@@ -27,16 +26,20 @@ QRect twipsRect(int left, int top, int width, int height)
     return QRect(px(left), px(top), px(width), px(height));
 }
 
+// What exitCodeOf returns when the action left the program running.
+constexpr int kStillRunning = -2;
+
 // Runs `action` inside the application's event loop and returns the code the
-// loop ended with: what the action passed to QCoreApplication::exit, or -2
-// when nothing ended it within two seconds.
+// loop ended with: what the action passed to QCoreApplication::exit, or
+// kStillRunning when the loop still ran a moment after the action.
 int exitCodeOf(const std::function<void()>& action)
 {
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-2); });
-    guard.start(2000);
-    QTimer::singleShot(0, &guard, action);
+    QObject context; // the timers go with it
+    QTimer::singleShot(0, &context, [&] {
+        action();
+        // An exit the action asked for ends the loop before this fires.
+        QTimer::singleShot(200, &context, [] { QCoreApplication::exit(kStillRunning); });
+    });
     return QApplication::exec();
 }
 
@@ -211,8 +214,7 @@ private slots:
     void backgroundPictureFromTheCorner()
     {
         const QImage picture(QString::fromLatin1(kvr::asset::StartBackground));
-        if (picture.isNull())
-            QSKIP(qPrintable(QStringLiteral("the stored picture %1 is not compiled in").arg(kvr::asset::StartBackground)));
+        QVERIFY2(!picture.isNull(), qPrintable(QStringLiteral("the stored picture %1 is not compiled in").arg(kvr::asset::StartBackground)));
         QCOMPARE(picture.size(), QSize(1100, 825));
         window_->resize(1280, 1005);
         const QImage shown = window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -256,14 +258,37 @@ private slots:
         QCOMPARE(panelOpened_, 1);
         QTest::mouseClick(open, Qt::LeftButton);
         QCOMPARE(panelOpened_, 2);
-        QTest::mouseClick(button("ExitButton"), Qt::RightButton);
-        QCOMPARE(panelOpened_, 2);
+    }
+
+    // Only the left button clicks a command button: the others neither hold
+    // it down nor click it.
+    void otherButtonsDoNotClickOpenKVR01_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("mouseButton");
+        QTest::newRow("right") << Qt::RightButton;
+        QTest::newRow("middle") << Qt::MiddleButton;
+    }
+
+    void otherButtonsDoNotClickOpenKVR01()
+    {
+        QFETCH(Qt::MouseButton, mouseButton);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QAbstractButton* open = button("OpenKVR01");
+        QTest::mousePress(open, mouseButton);
+        QVERIFY(!open->isDown());
+        QTest::mouseRelease(open, mouseButton);
+        QCOMPARE(panelOpened_, 0);
+        // The button still takes the next left click.
+        QTest::mouseClick(open, Qt::LeftButton);
+        QCOMPARE(panelOpened_, 1);
     }
 
     void openKVR01FaceChangesWhileHeld()
     {
-        if (!QFile::exists(QString::fromLatin1(kvr::asset::Sea)) || !QFile::exists(QString::fromLatin1(kvr::asset::PressedFace)))
-            QSKIP(qPrintable(QStringLiteral("the stored pictures %1 and %2 are not compiled in").arg(kvr::asset::Sea, kvr::asset::PressedFace)));
+        for (const char* stored : {kvr::asset::Sea, kvr::asset::PressedFace})
+            QVERIFY2(!QImage(QString::fromLatin1(stored)).isNull(),
+                     qPrintable(QStringLiteral("the stored picture %1 is not compiled in").arg(QLatin1String(stored))));
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
         QAbstractButton* open = button("OpenKVR01");
@@ -293,30 +318,36 @@ private slots:
         QCOMPARE(QColor(face.pixel(6, face.height() / 2)), QColor(192, 0, 0));
     }
 
-    // These run the application's event loop and end it the way the program ends.
+    // These run the application's event loop and end it the way the program
+    // ends, or find it still running.
     void endsProgram_data()
     {
-        QTest::addColumn<bool>("viaExitButton");
-        QTest::newRow("ExitButton click") << true;
-        QTest::newRow("closed from its title bar") << false;
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("code");
+        QTest::newRow("ExitButton click") << "left click" << 0;
+        QTest::newRow("closed from its title bar") << "close" << 0;
+        QTest::newRow("ExitButton right-clicked: runs on") << "right click" << kStillRunning;
     }
 
     void endsProgram()
     {
-        QFETCH(bool, viaExitButton);
+        QFETCH(QString, how);
+        QFETCH(int, code);
         // Another window stays open, as the panel window would be: closing
         // the last window is not what ends the program here.
         QWidget panelWindow;
         panelWindow.show();
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-        const int code = exitCodeOf([&] {
-            if (viaExitButton)
+        const int ended = exitCodeOf([&] {
+            if (how == "left click")
                 QTest::mouseClick(button("ExitButton"), Qt::LeftButton);
+            else if (how == "right click")
+                QTest::mouseClick(button("ExitButton"), Qt::RightButton);
             else
                 window_->close();
         });
-        QCOMPARE(code, 0);
+        QCOMPARE(ended, code);
         QCOMPARE(panelOpened_, 0);
     }
 };
