@@ -61,19 +61,27 @@ struct RecordingReminders final : Reminders {
 
 // Pictures by file name: a plain image of `size` (or of a size given per
 // file), or nothing for a file named in `missing`. Records every load.
+// With `keepsDecoded`, every load of a file gives the very same image, one
+// picture shared by every box that shows it, as the asset folder does.
 struct FakePictures final : AssetPictures {
     QStringList loads;
     QSet<QString> missing;
     QHash<QString, QSize> sizes;
     QSize size{10, 10};
+    bool keepsDecoded = false;
+    QHash<QString, QImage> decoded;
     std::optional<QImage> load(const QString& fileName) override
     {
         loads << fileName;
         if (missing.contains(fileName))
             return std::nullopt;
+        if (const auto kept = decoded.constFind(fileName); kept != decoded.cend())
+            return *kept;
         QImage image(sizes.value(fileName, size), QImage::Format_RGB32);
         image.fill(Qt::darkGray);
         image.setText(QStringLiteral("file"), fileName);
+        if (keepsDecoded)
+            decoded.insert(fileName, image);
         return image;
     }
 };

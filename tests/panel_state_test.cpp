@@ -6,6 +6,7 @@
 #include "panel_snapshot.h"
 #include "panel/guide/guide_texts.h"
 #include "panel/layout/layout.h"
+#include "platform/folder_pictures.h"
 
 #include <QTest>
 
@@ -31,6 +32,8 @@ private slots:
     void checks_data();
     void checks();
     void assetPictureFitsOrKeepsSize();
+    void boxesShowingOnePictureOwnTheirCopies_data();
+    void boxesShowingOnePictureOwnTheirCopies();
     void unreadablePictureLeavesTheBoxAsItWas();
 };
 
@@ -187,8 +190,47 @@ void PanelStateTest::assetPictureFitsOrKeepsSize()
     QCOMPARE(f.panel.at(Ctl::HD1).size, QSize(40, 30));   // fits: takes the picture's size
     QCOMPARE(f.panel.at(Ctl::HD2).size, QSize(68, 59));   // keeps its laid-out size
     QCOMPARE(f.panel.at(Ctl::HD2).image.size(), QSize(40, 30));
-    // Each box owns its own picture.
-    QVERIFY(f.panel.at(Ctl::HD1).image.cacheKey() != f.panel.at(Ctl::HD2).image.cacheKey());
+}
+
+void PanelStateTest::boxesShowingOnePictureOwnTheirCopies_data()
+{
+    QTest::addColumn<bool>("assetFolder"); // the build's asset folder, else the double
+    QTest::newRow("a double giving one image per file") << false;
+    QTest::newRow("the asset folder") << true;
+}
+
+// The asset layer hands every box that shows a file the one picture it
+// decoded. Each box still owns its copy: painting over one changes neither
+// another box's picture nor what the next load of the file gives, and the
+// box's picture tells the window that it changed.
+void PanelStateTest::boxesShowingOnePictureOwnTheirCopies()
+{
+    QFETCH(bool, assetFolder);
+    FolderPictures folder(defaultAssetFolder());
+    PanelFixture f(assetFolder ? PanelFixture::Own{.pictures = &folder} : PanelFixture::Own{});
+    f.pictures.keepsDecoded = true;
+    Panel& p = f.panel;
+    p.loadPicture(Ctl::HD1, "Base652.jpg");
+    p.loadPicture(Ctl::HD2, "Base652.jpg");
+    QVERIFY2(!p.at(Ctl::HD1).image.isNull(), qPrintable(defaultAssetFolder()));
+    QCOMPARE(p.at(Ctl::HD1).image.cacheKey(), p.at(Ctl::HD2).image.cacheKey()); // one decoded picture
+    const QImage decoded = p.at(Ctl::HD2).image.copy();
+
+    QImage& first = p.at(Ctl::HD1).image;
+    const qint64 shownKey = first.cacheKey();
+    first.fill(Qt::red);
+    QVERIFY(first.cacheKey() != shownKey);
+    QCOMPARE(p.at(Ctl::HD2).image, decoded);
+    QCOMPARE(p.at(Ctl::HD2).image.cacheKey(), shownKey);
+
+    p.loadPicture(Ctl::SD1, "Base652.jpg");
+    QCOMPARE(p.at(Ctl::SD1).image, decoded);
+    // Another picture in one box leaves the others as they were.
+    p.loadPicture(Ctl::HD2, "HD3.jpg");
+    QCOMPARE(p.at(Ctl::HD2).picture, QStringLiteral("HD3.jpg"));
+    QCOMPARE(p.at(Ctl::SD1).picture, QStringLiteral("Base652.jpg"));
+    QCOMPARE(p.at(Ctl::SD1).image, decoded);
+    QCOMPARE(p.at(Ctl::HD1).image.pixelColor(0, 0), QColor(Qt::red));
 }
 
 void PanelStateTest::unreadablePictureLeavesTheBoxAsItWas()
