@@ -4,53 +4,40 @@
 
 #include "assets/manifest.h"
 #include "doubles.h"
+#include "window_fixture.h"
 #include "panel/window/panel_window.h"
 #include "platform/drag_layer.h"
 
 #include <QTest>
 
 using namespace kvr;
-using kvr::test::PanelFixture;
 
 namespace {
 
-// The sizes of the asset pictures, so that the boxes that fit their picture
-// change size visibly.
 const QSize kBaseSize(60, 40);
 const QSize kDetectorSize(71, 64);
 const QSize kUnitSize(57, 30);
 
-struct Bench {
-    PanelFixture f;
-    PanelWindow w{f.panel, {}};
-
+// The panel window with the asset pictures' sizes, so that the boxes that
+// fit their picture change size visibly.
+struct Bench : test::WindowFixture {
     Bench()
     {
-        f.pictures.sizes = {{QString::fromLatin1(asset::Base652), kBaseSize},
-                            {QString::fromLatin1(asset::SD2), kDetectorSize},
-                            {QString::fromLatin1(asset::HD3), QSize(68, 59)},
-                            {QString::fromLatin1(asset::EOLmiss), kUnitSize},
-                            {QString::fromLatin1(asset::EOL4), kUnitSize}};
-        w.resize(1100, 760);
-        w.show();
+        pictures.sizes = {{QString::fromLatin1(asset::Base652), kBaseSize},
+                          {QString::fromLatin1(asset::SD2), kDetectorSize},
+                          {QString::fromLatin1(asset::HD3), QSize(68, 59)},
+                          {QString::fromLatin1(asset::EOLmiss), kUnitSize},
+                          {QString::fromLatin1(asset::EOL4), kUnitSize}};
     }
-
-    QWidget* widget(Ctl c) const { return w.widgetOf(c); }
-    // A point of a control's widget in the window's coordinates.
-    QPoint at(Ctl c, QPoint inWidget) const { return widget(c)->mapTo(&w, inWidget); }
-    QPoint centreOf(Ctl c) const { return at(c, widget(c)->rect().center()); }
 };
 
-// Presses on `from` at its centre, moves in steps through `path` (window
-// coordinates) and releases at the last point. The pressed widget holds the
-// implicit grab, so every move and the release go to it, mapped into it.
+// A drag from a control's centre through `path` (window coordinates),
+// released at its last point.
 void drag(Bench& b, Ctl from, const QList<QPoint>& path)
 {
     QWidget* source = b.widget(from);
-    QTest::mousePress(source, Qt::LeftButton, {}, source->rect().center());
+    test::dragAlong(source, &b.w, path, false);
     QVERIFY(b.w.dragLayer().active());
-    for (QPoint p : path)
-        QTest::mouseMove(source, source->mapFrom(&b.w, p));
     QTest::mouseRelease(source, Qt::LeftButton, {}, source->mapFrom(&b.w, path.last()));
     QVERIFY(!b.w.dragLayer().active());
 }
@@ -59,7 +46,7 @@ void drag(Bench& b, Ctl from, const QList<QPoint>& path)
 // surface.
 QList<QPoint> pathOut(const Bench& b, Ctl device, QPoint step)
 {
-    const QPoint c = b.centreOf(device);
+    const QPoint c = b.at(device);
     QList<QPoint> path{c + QPoint(2, 1)}; // still over the device
     for (int i = 1; i <= 4; ++i)
         path << c + step * i;
@@ -69,8 +56,8 @@ QList<QPoint> pathOut(const Bench& b, Ctl device, QPoint step)
 // From a spare in the tray to a device's centre, in a few steps.
 QList<QPoint> pathOnto(const Bench& b, Ctl spare, Ctl device)
 {
-    const QPoint from = b.centreOf(spare);
-    const QPoint to = b.centreOf(device);
+    const QPoint from = b.at(spare);
+    const QPoint to = b.at(device);
     QList<QPoint> path;
     for (int i = 1; i <= 4; ++i)
         path << from + (to - from) * i / 4;
@@ -91,7 +78,7 @@ private slots:
 void DeviceDragWindowTest::smokeHeadPulledOffAndRefitted()
 {
     Bench b;
-    Panel& p = b.f.panel;
+    Panel& p = b.panel;
     const QList<QPoint> out = pathOut(b, Ctl::SD2, QPoint(0, 30));
     QCOMPARE(b.w.controlAt(out.last()), Ctl::None);
 
@@ -101,7 +88,7 @@ void DeviceDragWindowTest::smokeHeadPulledOffAndRefitted()
     QCOMPARE(p.at(Ctl::SD2).picture, QString::fromLatin1(asset::Base652));
     QCOMPARE(b.widget(Ctl::SD2)->size(), kBaseSize); // the box fits its picture
     QVERIFY(!b.widget(Ctl::Light2)->isVisible());
-    QCOMPARE(b.f.sound.requests, QStringList{"bleep"});
+    QCOMPARE(b.sound.requests, QStringList{"bleep"});
     QCOMPARE(p.at(Ctl::LEDfault2).fill, colour::Yellow);
 
     drag(b, Ctl::SpareSD, pathOnto(b, Ctl::SpareSD, Ctl::SD2));
@@ -112,15 +99,15 @@ void DeviceDragWindowTest::smokeHeadPulledOffAndRefitted()
     QVERIFY(b.widget(Ctl::Light2)->isVisible());
     QCOMPARE(p.at(Ctl::Light2).back, colour::Black);
     QCOMPARE(p.at(Ctl::LEDfault2).fill, colour::White);
-    QCOMPARE(b.f.sound.requests, QStringList{"bleep"}); // the refit stops nothing
+    QCOMPARE(b.sound.requests, QStringList{"bleep"}); // the refit stops nothing
     QVERIFY(b.widget(Ctl::SpareSD)->isVisible());       // never used up
-    QCOMPARE(b.f.pictures.loads, (QStringList{asset::Base652, asset::SD2}));
+    QCOMPARE(b.pictures.loads, (QStringList{asset::Base652, asset::SD2}));
 }
 
 void DeviceDragWindowTest::heatHeadInAlarmPulledOffAndRefitted()
 {
     Bench b;
-    Panel& p = b.f.panel;
+    Panel& p = b.panel;
     b.w.run([&] { p.at(Ctl::HDTester2).visible = true; });
     QTest::mouseClick(b.widget(Ctl::HDTester2), Qt::LeftButton);
     QCOMPARE(p.at(Ctl::Light5).back, colour::Red);
@@ -135,7 +122,7 @@ void DeviceDragWindowTest::heatHeadInAlarmPulledOffAndRefitted()
     QCOMPARE(b.widget(Ctl::HD2)->size(), laidOut); // HD2 keeps its size
     QVERIFY(!b.widget(Ctl::Light5)->isVisible());
     QCOMPARE(p.at(Ctl::Light5).back, colour::Red); // hidden, keeping its colour
-    QCOMPARE(b.f.sound.requests, (QStringList{"alarm", "alarm"})); // the alarm starts again
+    QCOMPARE(b.sound.requests, (QStringList{"alarm", "alarm"})); // the alarm starts again
 
     drag(b, Ctl::SpareHD, pathOnto(b, Ctl::SpareHD, Ctl::HD2));
     QVERIFY(!p.flags.HD2Removed);
@@ -144,14 +131,14 @@ void DeviceDragWindowTest::heatHeadInAlarmPulledOffAndRefitted()
     QVERIFY(b.widget(Ctl::Light5)->isVisible());
     QCOMPARE(p.at(Ctl::Light5).back, colour::Black);
     QCOMPARE(p.at(Ctl::LEDfire2).fill, colour::Red); // until the zone is evaluated
-    QCOMPARE(b.f.sound.requests, (QStringList{"alarm", "alarm"}));
+    QCOMPARE(b.sound.requests, (QStringList{"alarm", "alarm"}));
     QVERIFY(b.widget(Ctl::SpareHD)->isVisible());
 }
 
 void DeviceDragWindowTest::endOfLineUnitPulledOffAndRefitted()
 {
     Bench b;
-    Panel& p = b.f.panel;
+    Panel& p = b.panel;
     const QList<QPoint> out = pathOut(b, Ctl::EOL2, QPoint(-12, -4));
     QCOMPARE(b.w.controlAt(out.last()), Ctl::None);
 
@@ -163,7 +150,7 @@ void DeviceDragWindowTest::endOfLineUnitPulledOffAndRefitted()
     QVERIFY(!p.flags.EOL2Fitted);
     QCOMPARE(p.at(Ctl::EOL2).picture, QString::fromLatin1(asset::EOLmiss));
     QTest::mouseRelease(unit, Qt::LeftButton, {}, unit->mapFrom(&b.w, out.last()));
-    QCOMPARE(b.f.sound.requests, QStringList{"bleep"});
+    QCOMPARE(b.sound.requests, QStringList{"bleep"});
     QCOMPARE(p.at(Ctl::LEDfault2).fill, colour::Yellow);
     QCOMPARE(p.at(Ctl::LEDcommonfault).fill, colour::Yellow);
 
@@ -172,9 +159,9 @@ void DeviceDragWindowTest::endOfLineUnitPulledOffAndRefitted()
     QCOMPARE(p.at(Ctl::EOL2).picture, QString::fromLatin1(asset::EOL4));
     QCOMPARE(p.at(Ctl::LEDfault2).fill, colour::White);
     QCOMPARE(p.at(Ctl::LEDcommonfault).fill, colour::Yellow);
-    QCOMPARE(b.f.sound.requests, QStringList{"bleep"});
+    QCOMPARE(b.sound.requests, QStringList{"bleep"});
     QVERIFY(b.widget(Ctl::SpareEOL)->isVisible());
-    QCOMPARE(b.f.pictures.loads, (QStringList{asset::EOLmiss, asset::EOL4}));
+    QCOMPARE(b.pictures.loads, (QStringList{asset::EOLmiss, asset::EOL4}));
 }
 
 QTEST_MAIN(DeviceDragWindowTest)

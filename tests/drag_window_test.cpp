@@ -8,35 +8,23 @@
 #include "panel/layout/layout.h"
 #include "panel/window/painting.h"
 #include "panel/window/panel_window.h"
+#include "panel_snapshot.h"
 #include "platform/drag_layer.h"
-#include "platform/message_boxes.h"
+#include "window_fixture.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QMessageBox>
+#include <QRubberBand>
 #include <QTest>
 #include <QTimer>
 
-#include <memory>
-
 using namespace kvr;
-using kvr::test::PanelFixture;
+using kvr::test::WindowFixture;
 using kvr::test::chooseExercise;
 
 namespace {
 
-// Presses on `from` at its centre, moves through `path` (window
-// coordinates) and releases at the last point. The pressed widget holds the
-// mouse, so every move and the release go to it.
-void dragAlong(QWidget* from, QWidget* window, const QList<QPoint>& path, bool release = true)
-{
-    const QPoint start = from->rect().center();
-    QTest::mousePress(from, Qt::LeftButton, {}, start);
-    for (QPoint p : path)
-        QTest::mouseMove(from, from->mapFrom(window, p));
-    if (release)
-        QTest::mouseRelease(from, Qt::LeftButton, {}, from->mapFrom(window, path.isEmpty() ? from->mapTo(window, start) : path.last()));
-}
+using test::dragAlong;
 
 // The layer on a plain window with three boxes, recording what it tells.
 struct Bench {
@@ -73,52 +61,24 @@ struct Bench {
 };
 
 // A shown panel window whose reminders are the program's own modal message
-// boxes. Mouse events go through the window system, as the platform
-// delivers them: a window blocked by a modal box does not get them.
-struct ModalPanel {
-    test::RecordingSound sound;
-    test::RecordingBleep bleep;
-    MessageBoxes messages;
-    test::FakePictures pictures;
-    test::FakeClock clock;
-    Panel panel{Panel::Services{sound, bleep, messages, pictures, clock}};
-    std::unique_ptr<PanelWindow> window;
+// boxes.
+struct ModalPanel : test::WindowFixture {
     QStringList boxes; // the text of every message box that opened
 
-    ModalPanel()
+    ModalPanel() : WindowFixture(test::Reminding::MessageBoxes)
     {
         pictures.size = QSize(58, 56); // the call points' pictures
-        panel.load();
-        window = std::make_unique<PanelWindow>(panel, PanelWindow::Navigation{});
-        messages.setParent(window.get());
-        window->resize(1100, 760);
-        window->show();
     }
-    QWindow* handle() const { return window->windowHandle(); }
-    // The centre of a control, in window coordinates.
-    QPoint at(Ctl c) const
-    {
-        const QWidget* box = window->widgetOf(c);
-        return box->mapTo(window.get(), box->rect().center());
-    }
-    void press(Ctl c) { QTest::mousePress(handle(), Qt::LeftButton, {}, at(c)); }
-    void click(Ctl c) { QTest::mouseClick(handle(), Qt::LeftButton, {}, at(c)); }
 
     // From now on, each message box that opens is read, the mouse button is
     // released over `releaseAt` while the box is open (the box takes it),
     // and the box is closed with Return.
     void answerBoxes(QPoint releaseAt)
     {
-        auto* poll = new QTimer(window.get());
-        QObject::connect(poll, &QTimer::timeout, window.get(), [this, releaseAt] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            boxes << box->text();
+        test::answerMessageBoxes(&w, [this, releaseAt](QMessageBox& box) {
+            boxes << box.text();
             QTest::mouseRelease(handle(), Qt::LeftButton, {}, releaseAt);
-            QTest::keyClick(box->windowHandle(), Qt::Key_Return);
         });
-        poll->start(10);
     }
 };
 
@@ -135,6 +95,8 @@ private slots:
     void draggableBoxDeliversNoClick();
     void clickableBoxDeliversClicksAndNeverDrags();
     void reminderDuringADragEndsIt();
+    void messageBoxDuringADragEndsIt_data();
+    void messageBoxDuringADragEndsIt();
     void breakRepairWithTheMouse();
     void testKeyInAndOutWithTheMouse();
     void removalExerciseDragRaisesAlarm();
@@ -202,10 +164,8 @@ void DragWindowTest::draggableBoxDeliversNoClick()
 {
     // Pressing and releasing on a detector without leaving it: a drag that
     // enters and ends on the detector itself, no click, no change.
-    PanelFixture f;
-    PanelWindow w(f.panel, {});
-    w.resize(1100, 760);
-    w.show();
+    WindowFixture f;
+    PanelWindow& w = f.w;
     QWidget* sd1 = w.widgetOf(Ctl::SD1);
     const Flags before = f.panel.flags;
     QTest::mouseClick(sd1, Qt::LeftButton);
@@ -217,10 +177,8 @@ void DragWindowTest::draggableBoxDeliversNoClick()
 
 void DragWindowTest::clickableBoxDeliversClicksAndNeverDrags()
 {
-    PanelFixture f;
-    PanelWindow w(f.panel, {});
-    w.resize(1100, 760);
-    w.show();
+    WindowFixture f;
+    PanelWindow& w = f.w;
     QWidget* mcp = w.widgetOf(Ctl::MCP1);
     QTest::mousePress(mcp, Qt::LeftButton);
     QVERIFY(!w.dragLayer().active());
@@ -239,11 +197,9 @@ void DragWindowTest::clickableBoxDeliversClicksAndNeverDrags()
 
 void DragWindowTest::reminderDuringADragEndsIt()
 {
-    PanelFixture f;
-    PanelWindow w(f.panel, {});
+    WindowFixture f;
+    PanelWindow& w = f.w;
     f.reminders.onShow = [&] { w.endPress(); }; // as a modal box blocking the window does
-    w.resize(1100, 760);
-    w.show();
     w.run([&] { f.panel.powerButtonClick(); });
     // An end-of-line unit dragged out and across a call point with the panel
     // off: its own enter shows the reminder, which ends the drag.
@@ -254,13 +210,67 @@ void DragWindowTest::reminderDuringADragEndsIt()
     QVERIFY(f.panel.flags.EOL1Fitted);
 }
 
+void DragWindowTest::messageBoxDuringADragEndsIt_data()
+{
+    QTest::addColumn<bool>("atThePress");
+    QTest::newRow("at the press: an end-of-line unit's own enter") << true;
+    QTest::newRow("on the way: a loose test key entering its call point") << false;
+}
+
+// The program's own message box, opened by a reminder with the panel off,
+// ends the drag it opened in: one drag shows one box, the outline goes, and
+// the moves and the release that follow reach no control.
+void DragWindowTest::messageBoxDuringADragEndsIt()
+{
+    QFETCH(bool, atThePress);
+    ModalPanel m;
+    PanelWindow& w = m.w;
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    Ctl dragged = Ctl::EOL1;
+    QList<QPoint> path{QPoint(960, 10), m.at(Ctl::MCP1), m.at(Ctl::MCP1) + QPoint(2, 1)};
+    if (!atThePress) {
+        w.run([&] {
+            chooseExercise(m.panel, "MCP test by the Test Key");
+            m.panel.chooseListItem(Ctl::TestMCP, 3); // "Test MCP 3"
+        });
+        m.click(Ctl::GetTestKey);
+        dragged = Ctl::TestKey3;
+        QVERIFY(m.widget(dragged)->isVisible());
+        path = {m.at(dragged) + QPoint(0, 30), m.at(Ctl::MCP3), m.at(Ctl::MCP3) + QPoint(2, 1)};
+    }
+    m.click(Ctl::PowerButton);
+    QVERIFY(!m.panel.flags.SystemOn);
+    QVERIFY(m.widget(dragged)->isVisible());
+    m.sound.requests.clear();
+    const test::PanelSnapshot before(m.panel);
+    test::answerMessageBoxes(&w, [&](QMessageBox& box) { m.boxes << box.text(); });
+    auto* outline = w.findChild<QRubberBand*>();
+    QVERIFY(outline);
+
+    m.press(dragged);
+    QCOMPARE(m.boxes.size(), atThePress ? 1 : 0);
+    QVERIFY(atThePress || w.dragLayer().active());
+    QVERIFY(atThePress || outline->isVisible());
+    for (QPoint p : path) {
+        QTest::mouseMove(m.handle(), p);
+        if (!m.boxes.isEmpty())
+            QVERIFY(!w.dragLayer().active());
+    }
+    QTest::mouseRelease(m.handle(), Qt::LeftButton, {}, path.last());
+
+    QCOMPARE(m.boxes, QStringList{qs(text::PowerOff)});
+    QVERIFY(!w.dragLayer().active());
+    QVERIFY(w.dragLayer().outline().isEmpty());
+    QVERIFY(!outline->isVisible());
+    QCOMPARE(test::PanelSnapshot(m.panel).lines(), before.lines());
+    QVERIFY(m.sound.requests.isEmpty());
+}
+
 void DragWindowTest::breakRepairWithTheMouse()
 {
-    PanelFixture f;
+    WindowFixture f;
+    PanelWindow& w = f.w;
     f.pictures.size = QSize(58, 56); // the call points' pictures
-    PanelWindow w(f.panel, {});
-    w.resize(1100, 760);
-    w.show();
     QWidget* mcp = w.widgetOf(Ctl::MCP1);
     const QPoint mcpCentre = mcp->geometry().center();
     QTest::mouseClick(mcp, Qt::LeftButton);
@@ -285,11 +295,9 @@ void DragWindowTest::breakRepairWithTheMouse()
 
 void DragWindowTest::testKeyInAndOutWithTheMouse()
 {
-    PanelFixture f;
+    WindowFixture f;
+    PanelWindow& w = f.w;
     f.pictures.size = QSize(58, 56); // the call points' pictures
-    PanelWindow w(f.panel, {});
-    w.resize(1100, 760);
-    w.show();
     // The guide hands the key out under MCP3.
     w.run([&] {
         chooseExercise(f.panel, "MCP test by the Test Key");
@@ -322,10 +330,8 @@ void DragWindowTest::testKeyInAndOutWithTheMouse()
 
 void DragWindowTest::removalExerciseDragRaisesAlarm()
 {
-    PanelFixture f;
-    PanelWindow w(f.panel, {});
-    w.resize(1100, 760);
-    w.show();
+    WindowFixture f;
+    PanelWindow& w = f.w;
     w.run([&] { chooseExercise(f.panel, "MCP test by removing the glass"); });
     QWidget* mcp = w.widgetOf(Ctl::MCP2);
     QTest::mouseClick(mcp, Qt::LeftButton);
@@ -352,7 +358,7 @@ void DragWindowTest::interruptedPressLeavesTheBoxReady()
 {
     QFETCH(int, interruption);
     ModalPanel m;
-    PanelWindow& w = *m.window;
+    PanelWindow& w = m.w;
     QVERIFY(QTest::qWaitForWindowActive(&w));
     w.run([&] { chooseExercise(m.panel, "MCP test by removing the glass"); }); // draggable
     const QPoint release = m.at(Ctl::MCP1) + QPoint(0, 3);
@@ -430,11 +436,9 @@ void DragWindowTest::doubleClick()
     QFETCH(QStringList, heard);
     QFETCH(QStringList, bleeps);
     QFETCH(bool, keyOn);
-    PanelFixture f;
+    WindowFixture f;
+    PanelWindow& w = f.w;
     f.pictures.size = QSize(41, 41); // the key switch's pictures keep its size
-    PanelWindow w(f.panel, {});
-    w.resize(1100, 760);
-    w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     Panel& p = f.panel;
     w.run([&] {

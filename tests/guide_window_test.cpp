@@ -4,6 +4,7 @@
 
 #include "doubles.h"
 #include "guide_helpers.h"
+#include "window_fixture.h"
 #include "panel/window/panel_window.h"
 
 #include <QAbstractButton>
@@ -20,20 +21,15 @@
 using namespace kvr;
 using kvr::test::chooseExercise;
 using kvr::test::exercisePosition;
-using kvr::test::PanelFixture;
 
 namespace {
 
-// A loaded panel on a shown window, with a spy on every list's activated.
-struct WindowFixture {
-    PanelFixture f;
-    PanelWindow w{f.panel, {}};
+// The panel window with a spy on every list's activated.
+struct ListsWindow : test::WindowFixture {
     std::vector<std::unique_ptr<QSignalSpy>> spies;
 
-    WindowFixture()
+    ListsWindow()
     {
-        w.resize(1100, 760);
-        w.show();
         for (Ctl c : {Ctl::Tests, Ctl::TestSD, Ctl::TestHD, Ctl::TestMCP})
             spies.push_back(std::make_unique<QSignalSpy>(list(c), &QComboBox::activated));
     }
@@ -67,9 +63,9 @@ void chooseWithMouse(QComboBox* box, int item)
 }
 
 // Picks the exercise titled `title` from the exercise list with the mouse.
-void chooseExerciseWithMouse(WindowFixture& t, const QString& title)
+void chooseExerciseWithMouse(ListsWindow& t, const QString& title)
 {
-    chooseWithMouse(t.list(Ctl::Tests), exercisePosition(t.f.panel, title));
+    chooseWithMouse(t.list(Ctl::Tests), exercisePosition(t.panel, title));
 }
 
 } // namespace
@@ -88,7 +84,7 @@ private slots:
 
 void GuideWindowTest::listsAsTheyOpen()
 {
-    WindowFixture t;
+    ListsWindow t;
     QComboBox* tests = t.list(Ctl::Tests);
     QVERIFY(tests->isVisible());
     QCOMPARE(tests->currentIndex(), 0);
@@ -111,8 +107,8 @@ void GuideWindowTest::listsAsTheyOpen()
 
 void GuideWindowTest::choosingWithTheMouseRaisesTheClick()
 {
-    WindowFixture t;
-    Panel& p = t.f.panel;
+    ListsWindow t;
+    Panel& p = t.panel;
     const QString smoke = QStringLiteral("Smoke detector test with reset after repair");
     chooseExerciseWithMouse(t, smoke);
     QCOMPARE(p.at(Ctl::Tests).listIndex, exercisePosition(p, smoke));
@@ -149,8 +145,8 @@ void GuideWindowTest::choosingWithTheMouseRaisesTheClick()
 
 void GuideWindowTest::typingRaisesNoClick()
 {
-    WindowFixture t;
-    Panel& p = t.f.panel;
+    ListsWindow t;
+    Panel& p = t.panel;
     t.w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&t.w));
     const QString testKey = QStringLiteral("MCP test by the Test Key");
@@ -204,8 +200,8 @@ void GuideWindowTest::typingRaisesNoClick()
 
 void GuideWindowTest::listsFollowTheStateWithoutAClick()
 {
-    WindowFixture t;
-    Panel& p = t.f.panel;
+    ListsWindow t;
+    Panel& p = t.panel;
     const QString smoke = QStringLiteral("Smoke detector test with reset before repair");
     t.w.run([&] {
         chooseExercise(p, QStringLiteral("Heat detector test with reset before repair"));
@@ -255,7 +251,7 @@ void GuideWindowTest::longTextShownFromItsStart_data()
 void GuideWindowTest::longTextShownFromItsStart()
 {
     QFETCH(int, how);
-    WindowFixture t;
+    ListsWindow t;
     t.w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&t.w));
     QComboBox* box = t.list(Ctl::Tests);
@@ -267,7 +263,7 @@ void GuideWindowTest::longTextShownFromItsStart()
         chooseExerciseWithMouse(t, longest);
         break;
     case 1:
-        t.w.run([&] { chooseExercise(t.f.panel, longest); });
+        t.w.run([&] { chooseExercise(t.panel, longest); });
         break;
     case 2:
         QTest::mouseClick(edit, Qt::LeftButton);

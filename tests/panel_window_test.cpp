@@ -3,6 +3,7 @@
 
 #include "doubles.h"
 #include "guide_helpers.h"
+#include "window_fixture.h"
 #include "panel/layout/layout.h"
 #include "panel/window/painting.h"
 #include "panel/window/panel_window.h"
@@ -19,6 +20,7 @@
 using namespace kvr;
 using kvr::test::PanelFixture;
 using kvr::test::chooseExercise;
+using kvr::test::WindowFixture;
 
 Q_DECLARE_METATYPE(kvr::Ctl)
 
@@ -143,10 +145,8 @@ void PanelWindowTest::stacking()
 
 void PanelWindowTest::ledsPaintedFromState()
 {
-    PanelFixture f;
-    PanelWindow w(f.panel, {});
-    w.resize(1100, 760);
-    w.show();
+    WindowFixture f;
+    PanelWindow& w = f.w;
     auto colourAt = [&](Ctl led) { return w.grab().toImage().pixelColor(windowRect(led).center()); };
     QCOMPARE(colourAt(Ctl::LEDpower), QColor(0, 255, 0));
     QCOMPARE(colourAt(Ctl::LEDfire1), QColor(255, 255, 255));
@@ -242,10 +242,8 @@ void PanelWindowTest::labelsDrawInsideTheirExtent()
 // shows on the screen is what painting it whole shows.
 void PanelWindowTest::partialRepaintsShowWhatAFullPaintShows()
 {
-    PanelFixture f;
-    PanelWindow w(f.panel, {});
-    w.resize(1100, 760);
-    w.show();
+    WindowFixture f;
+    PanelWindow& w = f.w;
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     Panel& p = f.panel;
     const std::pair<const char*, std::function<void()>> steps[] = {
