@@ -3,14 +3,20 @@
 // as the trainee left it, and both ways of ending the program.
 
 #include "app/application.h"
+#include "asset_folder.h"
 #include "guide_helpers.h"
 #include "panel/layout/layout.h"
 #include "panel/state/panel.h"
 #include "panel/window/panel_window.h"
 #include "platform/fonts.h"
+#include "reports.h"
 #include "start/start_window.h"
+#include "window_fixture.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -57,6 +63,7 @@ private slots:
     void startsOnTheStartWindow();
     void panelOpensCompleteWithoutAssetFolder();
     void backAndOpenAgainKeepThePanel();
+    void badPictureShowsItsMessageBoxOnce();
     void exitEndsTheProgram_data();
     void exitEndsTheProgram();
 
@@ -76,7 +83,8 @@ void ApplicationTest::startsOnTheStartWindow()
 
 void ApplicationTest::panelOpensCompleteWithoutAssetFolder()
 {
-    failOnMessageBoxes(this);
+    QObject watch;
+    failOnMessageBoxes(&watch);
     Application app(dir_.filePath("no-asset-folder"));
     app.start();
     QTest::mouseClick(button(&app.startWindow(), "OpenKVR01"), Qt::LeftButton);
@@ -128,6 +136,63 @@ void ApplicationTest::backAndOpenAgainKeepThePanel()
     QCOMPARE(panel->at(Ctl::Ins1).caption, instruction);
     QCOMPARE(panel->at(Ctl::Tests).listIndex, test::exercisePosition(*panel, testKey));
     QVERIFY(first->isVisible());
+}
+
+// A picture of the asset folder that cannot be read, met by the trainee's
+// clicks on the panel window: the program's message box names the file with
+// its full path, once in the run; the box keeps its picture and the rest of
+// the break happens.
+void ApplicationTest::badPictureShowsItsMessageBoxOnce()
+{
+    QTemporaryDir dir;
+    const QString folder = test::copyOfTheAssetFolder(dir);
+    QVERIFY2(!folder.isEmpty(), qPrintable(defaultAssetFolder()));
+    const QString path = QDir(folder).filePath(QStringLiteral("BMCP1.jpg"));
+    {
+        QFile bad(path);
+        QVERIFY(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        bad.write("RIFF....WAVEfmt this is no picture");
+    }
+    Application app(folder);
+    app.start();
+    QTest::mouseClick(button(&app.startWindow(), "OpenKVR01"), Qt::LeftButton);
+    PanelWindow* w = app.panelWindow();
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    Panel& p = *app.panel();
+    QStringList boxes;
+    test::answerMessageBoxes(w, [&](QMessageBox& box) {
+        boxes << QStringLiteral("%1: %2 [%3]").arg(box.windowTitle(), box.text()).arg(box.buttons().size());
+    });
+    // The offscreen screen is smaller than the panel: the call points lie
+    // beyond the maximized window's edge, so the clicks go to them directly.
+    const auto breakGlass = [&](Ctl mcp) { QTest::mouseClick(w->widgetOf(mcp), Qt::LeftButton); };
+    const QString picture = p.at(Ctl::MCP1).picture;
+    const qint64 image = p.at(Ctl::MCP1).image.cacheKey();
+    const QImage shown = w->widgetOf(Ctl::MCP1)->grab().toImage();
+
+    test::expectPictureReport(path); // in the program's log too
+    breakGlass(Ctl::MCP1);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().startsWith(QLatin1String("KVR01: ")) && boxes.first().endsWith(QLatin1String(" [1]"))
+                 && boxes.first().contains(QDir::toNativeSeparators(path)),
+             qPrintable(boxes.first()));
+    QCOMPARE(p.at(Ctl::MCP1).picture, picture);
+    QCOMPARE(p.at(Ctl::MCP1).image.cacheKey(), image);
+    QCOMPARE(w->widgetOf(Ctl::MCP1)->grab().toImage(), shown);
+    QVERIFY(!p.flags.MCP1Healthy);
+    QVERIFY(p.flags.AlarmOn);
+    QCOMPARE(p.at(Ctl::LEDfire1).fill, colour::Red);
+    QCOMPARE(p.at(Ctl::LEDEvacuation).fill, colour::Red);
+    QCOMPARE(p.at(Ctl::MCP1).drag, DragMode::Draggable);
+    QVERIFY(w->timer(TimerId::Timer1).isActive());
+
+    // The same file for another call point: not reported again.
+    breakGlass(Ctl::MCP3);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(!p.flags.MCP3Healthy);
+    QCOMPARE(p.at(Ctl::LEDfire2).fill, colour::Red);
+    QCOMPARE(p.at(Ctl::MCP3).picture, picture);
 }
 
 void ApplicationTest::exitEndsTheProgram_data()
