@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "asset_folder.h"
+#include "event_loop.h"
 #include "guide_helpers.h"
 #include "panel/layout/layout.h"
 #include "panel/state/panel.h"
@@ -24,16 +25,11 @@
 using namespace kvr;
 
 namespace {
-// Runs `action` from inside an event loop and tells whether the program was
-// told to end (the loop left with code 0 before the time-out's 1).
+// Runs `action` from inside the event loop and tells whether the program was
+// told to end.
 bool endsTheProgram(const std::function<void()>& action)
 {
-    QTimer timeOut;
-    timeOut.setSingleShot(true);
-    QObject::connect(&timeOut, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    timeOut.start(1500);
-    QTimer::singleShot(0, action);
-    return QCoreApplication::exec() == 0;
+    return test::exitCodeOf(action) == 0;
 }
 
 QAbstractButton* button(QWidget* window, const char* name)

@@ -2,6 +2,7 @@
 // buttons that open the panel window and end the program.
 
 #include "assets/manifest.h"
+#include "event_loop.h"
 #include "platform/fonts.h"
 #include "start/start_window.h"
 
@@ -17,6 +18,9 @@
 #include <functional>
 #include <memory>
 
+using kvr::test::exitCodeOf;
+using kvr::test::kStillRunning;
+
 namespace {
 
 constexpr int px(int twips) { return twips / 15; }
@@ -24,23 +28,6 @@ constexpr int px(int twips) { return twips / 15; }
 QRect twipsRect(int left, int top, int width, int height)
 {
     return QRect(px(left), px(top), px(width), px(height));
-}
-
-// What exitCodeOf returns when the action left the program running.
-constexpr int kStillRunning = -2;
-
-// Runs `action` inside the application's event loop and returns the code the
-// loop ended with: what the action passed to QCoreApplication::exit, or
-// kStillRunning when the loop still ran a moment after the action.
-int exitCodeOf(const std::function<void()>& action)
-{
-    QObject context; // the timers go with it
-    QTimer::singleShot(0, &context, [&] {
-        action();
-        // An exit the action asked for ends the loop before this fires.
-        QTimer::singleShot(200, &context, [] { QCoreApplication::exit(kStillRunning); });
-    });
-    return QApplication::exec();
 }
 
 } // namespace
