@@ -116,4 +116,9 @@ struct PanelFixture {
     }
 };
 
+// A just-opened panel with the enable key turned ON.
+struct KeyOnFixture : PanelFixture {
+    KeyOnFixture() { panel.flags.EnableKeyOn = true; }
+};
+
 } // namespace kvr::test

@@ -21,13 +21,9 @@ const QString kAllLit = QStringLiteral("YYYYRRR");
 const QString kAllClear = QStringLiteral("WWWWWWW");
 
 // A powered panel with the key ON and the clock at `start`.
-struct LampFixture : PanelFixture {
+struct LampFixture : test::KeyOnFixture {
     QSignalSpy timeOuts{&panel, &Panel::TimeOut};
-    explicit LampFixture(int start = kNoon)
-    {
-        panel.flags.EnableKeyOn = true;
-        clock.now = start;
-    }
+    explicit LampFixture(int start = kNoon) { clock.now = start; }
     void press() { panel.click(Ctl::LampTest); }
     void tick() { panel.tick(TimerId::Timer3); }
     void nextSecond() { clock.now = (clock.now + 1) % kDay; }

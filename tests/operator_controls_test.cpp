@@ -2,11 +2,14 @@
 
 #include "assets/manifest.h"
 #include "doubles.h"
+#include "panel_snapshot.h"
 
 #include <QTest>
 
 using namespace kvr;
+using kvr::test::KeyOnFixture;
 using kvr::test::PanelFixture;
+using kvr::test::PanelSnapshot;
 
 Q_DECLARE_METATYPE(kvr::Ctl)
 
@@ -14,26 +17,6 @@ namespace {
 
 constexpr Ctl kSprayLines[] = {Ctl::SprayLine1, Ctl::SprayLine2, Ctl::SprayLine3,
                                Ctl::SprayLine4, Ctl::SprayLine5, Ctl::SprayLine6};
-
-// What every control shows, one line a control, for "nothing changed".
-QStringList screen(const Panel& p)
-{
-    QStringList lines;
-    const auto rgb = [](Rgb c) { return QStringLiteral("%1,%2,%3").arg(c.r).arg(c.g).arg(c.b); };
-    for (int i = 0; i < kControlCount; ++i) {
-        const Ctl c = static_cast<Ctl>(i);
-        const ControlState& s = p.at(c);
-        lines << QStringLiteral("%1 fill %2 border %3 back %4 %5 %6 %7")
-                     .arg(QLatin1String(controlName(c).data()), rgb(s.fill), rgb(s.border), rgb(s.back),
-                          s.visible ? QStringLiteral("shown") : QStringLiteral("hidden"), s.picture, s.caption);
-    }
-    return lines;
-}
-
-// A powered panel with the key ON.
-struct KeyOnFixture : PanelFixture {
-    KeyOnFixture() { panel.flags.EnableKeyOn = true; }
-};
 
 } // namespace
 
@@ -98,21 +81,17 @@ void OperatorControlsTest::checks()
     p.at(Ctl::SprayLine1).visible = true;
     p.flags.SystemOn = powered;
     p.flags.EnableKeyOn = keyOn;
-    const Flags flags = p.flags;
-    const Timers timers = p.timers;
-    const QStringList before = screen(p);
+    const PanelSnapshot before(p);
 
     p.click(control);
 
     if (reminder.isEmpty()) {
         QVERIFY(f.reminders.shown.isEmpty());
-        QVERIFY(!(p.flags == flags && p.timers == timers && screen(p) == before));
+        QVERIFY(!(p.flags == before.flags && p.timers == before.timers && PanelSnapshot(p).looks() == before.looks()));
         return;
     }
     QCOMPARE(f.reminders.shown, QStringList{reminder});
-    QVERIFY(p.flags == flags);
-    QVERIFY(p.timers == timers);
-    QCOMPARE(screen(p), before);
+    QCOMPARE(PanelSnapshot(p).lines(), before.lines());
     QCOMPARE(p.members.CountDown3, kFalse16);
     QVERIFY(f.sound.requests.isEmpty());
     QVERIFY(f.bleep.requests.isEmpty());
@@ -242,13 +221,13 @@ void OperatorControlsTest::mute()
     const QStringList requests = f.sound.requests;
     Flags expected = p.flags;
     expected.FaultOn = faultOn && !stops;
-    const QStringList before = screen(p);
+    const QStringList before = PanelSnapshot(p).looks();
 
     p.click(Ctl::Mute);
 
     QCOMPARE(f.sound.requests, stops ? requests + QStringList{"stop"} : requests);
     QVERIFY(p.flags == expected);
-    QCOMPARE(screen(p), before); // the common-fault LED keeps its colour
+    QCOMPARE(PanelSnapshot(p).looks(), before); // the common-fault LED keeps its colour
 }
 
 void OperatorControlsTest::silenceEndsFaultBleepInTheAlarmsPlaceThenMuteClearsTheFault()

@@ -11,6 +11,7 @@
 #include <vector>
 
 using namespace kvr;
+using kvr::test::KeyOnFixture;
 using kvr::test::PanelFixture;
 using kvr::test::PanelSnapshot;
 using kvr::test::kIndicatorLeds;
@@ -86,11 +87,6 @@ const Case kCases[] = {
      "WWWWWWW", ""},
 };
 
-// A just-opened panel with the enable key turned ON.
-struct KeyOnPanel : PanelFixture {
-    KeyOnPanel() { panel.flags.EnableKeyOn = true; }
-};
-
 QStringList requests(const char* list)
 {
     return QString::fromLatin1(list).split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -135,7 +131,7 @@ void ZonePowerResetTest::evaluation()
     QFETCH(int, row);
     QFETCH(bool, viaReset);
     const Case& c = kCases[row];
-    KeyOnPanel f;
+    KeyOnFixture f;
     Panel& p = f.panel;
     c.setup(p.flags);
     const bool faultExpected = c.leds[3] == 'Y';
@@ -188,7 +184,7 @@ void ZonePowerResetTest::evaluation()
 
 void ZonePowerResetTest::justOpenedPanelResetChangesNothingVisible()
 {
-    KeyOnPanel f;
+    KeyOnFixture f;
     Panel& p = f.panel;
     const QStringList before = PanelSnapshot(p).looks();
     const Timers timersBefore = p.timers;
@@ -244,7 +240,7 @@ void ZonePowerResetTest::unsilencedAlarm_data()
 void ZonePowerResetTest::unsilencedAlarm()
 {
     QFETCH(bool, viaReset);
-    KeyOnPanel f;
+    KeyOnFixture f;
     Panel& p = f.panel;
     p.flags.AlarmOn = true;
     p.at(Ctl::LEDEvacuation).fill = colour::Red;
@@ -282,7 +278,7 @@ void ZonePowerResetTest::unsilencedAlarm()
 // and stops the bleep, leaving the LEDs it does not paint as they were.
 void ZonePowerResetTest::repairedFaultBleepStopsAtReset()
 {
-    KeyOnPanel f;
+    KeyOnFixture f;
     Panel& p = f.panel;
     p.flags.EOL1Fitted = false;
     p.resetClick();
@@ -306,7 +302,7 @@ void ZonePowerResetTest::repairedFaultBleepStopsAtReset()
 // fault; a power cycle paints it yellow.
 void ZonePowerResetTest::resetLeavesFaultLedAsAHandlerPaintedIt()
 {
-    KeyOnPanel f;
+    KeyOnFixture f;
     Panel& p = f.panel;
     p.flags.SD1Healthy = false;
     p.flags.SD1Removed = true;
@@ -330,7 +326,7 @@ void ZonePowerResetTest::resetLeavesFaultLedAsAHandlerPaintedIt()
 // and a lamp test out; then power on.
 void ZonePowerResetTest::powerCycleWithEverythingOut()
 {
-    KeyOnPanel f;
+    KeyOnFixture f;
     Panel& p = f.panel;
     p.flags.MCP1Healthy = false;
     p.flags.EOL2Fitted = false;
