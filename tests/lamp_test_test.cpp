@@ -8,7 +8,6 @@
 #include <QTest>
 
 using namespace kvr;
-using kvr::test::PanelFixture;
 using kvr::test::ledLetters;
 
 namespace {
