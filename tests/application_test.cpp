@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "asset_folder.h"
+#include "assets/manifest.h"
 #include "event_loop.h"
 #include "guide_helpers.h"
 #include "panel/layout/layout.h"
@@ -143,7 +144,7 @@ void ApplicationTest::badPictureShowsItsMessageBoxOnce()
     QTemporaryDir dir;
     const QString folder = test::copyOfTheAssetFolder(dir);
     QVERIFY2(!folder.isEmpty(), qPrintable(defaultAssetFolder()));
-    const QString path = QDir(folder).filePath(QStringLiteral("BMCP1.jpg"));
+    const QString path = QDir(folder).filePath(QString::fromLatin1(asset::BMCP1));
     {
         QFile bad(path);
         QVERIFY(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -210,8 +210,8 @@ void PanelStateTest::boxesShowingOnePictureOwnTheirCopies()
     PanelFixture f(assetFolder ? PanelFixture::Own{.pictures = &folder} : PanelFixture::Own{});
     f.pictures.keepsDecoded = true;
     Panel& p = f.panel;
-    p.loadPicture(Ctl::HD1, "Base652.jpg");
-    p.loadPicture(Ctl::HD2, "Base652.jpg");
+    p.loadPicture(Ctl::HD1, asset::Base652);
+    p.loadPicture(Ctl::HD2, asset::Base652);
     QVERIFY2(!p.at(Ctl::HD1).image.isNull(), qPrintable(defaultAssetFolder()));
     QCOMPARE(p.at(Ctl::HD1).image.cacheKey(), p.at(Ctl::HD2).image.cacheKey()); // one decoded picture
     const QImage decoded = p.at(Ctl::HD2).image.copy();
@@ -223,12 +223,12 @@ void PanelStateTest::boxesShowingOnePictureOwnTheirCopies()
     QCOMPARE(p.at(Ctl::HD2).image, decoded);
     QCOMPARE(p.at(Ctl::HD2).image.cacheKey(), shownKey);
 
-    p.loadPicture(Ctl::SD1, "Base652.jpg");
+    p.loadPicture(Ctl::SD1, asset::Base652);
     QCOMPARE(p.at(Ctl::SD1).image, decoded);
     // Another picture in one box leaves the others as they were.
-    p.loadPicture(Ctl::HD2, "HD3.jpg");
-    QCOMPARE(p.at(Ctl::HD2).picture, QStringLiteral("HD3.jpg"));
-    QCOMPARE(p.at(Ctl::SD1).picture, QStringLiteral("Base652.jpg"));
+    p.loadPicture(Ctl::HD2, asset::HD3);
+    QCOMPARE(p.at(Ctl::HD2).picture, QString::fromLatin1(asset::HD3));
+    QCOMPARE(p.at(Ctl::SD1).picture, QString::fromLatin1(asset::Base652));
     QCOMPARE(p.at(Ctl::SD1).image, decoded);
     QCOMPARE(p.at(Ctl::HD1).image.pixelColor(0, 0), QColor(Qt::red));
 }

@@ -5,6 +5,7 @@
 // sounds the panel needs are read from there.
 
 #include "asset_folder.h"
+#include "assets/manifest.h"
 #include "platform/folder_pictures.h"
 #include "platform/panel_sounds.h"
 #include "reports.h"
@@ -73,8 +74,8 @@ void InstalledLayoutTest::readsEveryPicture()
 void InstalledLayoutTest::playsBothSounds_data()
 {
     QTest::addColumn<bool>("alarm");
-    QTest::newRow("Alarm2.wav") << true;
-    QTest::newRow("EOLBleeping.wav") << false;
+    QTest::newRow(asset::Alarm2) << true;
+    QTest::newRow(asset::EOLBleeping) << false;
 }
 
 // The channel plays the installed file itself, not the stand-in a missing
