@@ -96,8 +96,7 @@ void Panel::fillGuide()
         showControl(s.getButton, false);
     }
     at(Ctl::Tests).items = toList(guide::TestItems);
-    // Raises the exercise list's click for "Select a test".
-    chooseListItem(Ctl::Tests, static_cast<int>(at(Ctl::Tests).items.indexOf(qs(exercise::SelectATest))));
+    chooseListItem(Ctl::Tests, 0); // the first item, "Select a test", raises the list's click
 }
 
 void Panel::chooseListItem(Ctl list, int position)

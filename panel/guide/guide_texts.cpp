@@ -44,19 +44,19 @@ const std::array<std::string_view, 4> TestKeyCaptions{
     "Get TestKey underneath of MCP 3",
 };
 
-// Known at compile time, so that the exercises named in guide_texts.h are
-// checked against it below.
+// The exercises the guide's rules tell apart stand here by their names
+// (guide_texts.h), so each title is written once.
 constexpr std::array<std::string_view, 16> TestItems{
-    "Select a test",
+    exercise::SelectATest,
     "Lamp Test",
     "Evacuation test",
-    "MCP test by beaking its glass",
-    "MCP test by the Test Key",
-    "MCP test by removing the glass",
-    "Smoke detector test with reset after repair",
-    "Smoke detector test with reset before repair",
-    "Heat detector test with reset after repair",
-    "Heat detector test with reset before repair",
+    exercise::BreakTheGlass,
+    exercise::TestKey,
+    exercise::RemoveTheGlass,
+    exercise::SmokeResetAfterRepair,
+    exercise::SmokeResetBeforeRepair,
+    exercise::HeatResetAfterRepair,
+    exercise::HeatResetBeforeRepair,
     "Head removal monitoring test",
     "EOL removal test",
     "Multi faults test, with reset once at the time",
@@ -65,6 +65,7 @@ constexpr std::array<std::string_view, 16> TestItems{
     "Lamp test when the system is in fire or fault conditions",
 };
 
+// A named exercise taken out of the list stops the build.
 namespace {
 constexpr bool isExercise(std::string_view title) { return std::ranges::find(TestItems, title) != TestItems.end(); }
 } // namespace

@@ -17,9 +17,10 @@ extern const std::array<std::string_view, 4> TestKeyCaptions;
 extern const std::array<std::string_view, 16> TestItems;
 extern const std::array<std::string_view, 16> InstructionTexts;
 
-// The exercises that the guide's rules tell apart, named by their titles in
-// TestItems; guide_texts.cpp does not compile while a title here is not one
-// of its items. The rules never count on an exercise's place in the list.
+// The exercises that the guide's rules tell apart, by their titles; TestItems
+// lists them by these names, and guide_texts.cpp does not compile while one
+// is not among its items. The rules never count on an exercise's place in
+// the list.
 namespace exercise {
 inline constexpr std::string_view SelectATest = "Select a test";
 inline constexpr std::string_view BreakTheGlass = "MCP test by beaking its glass";
